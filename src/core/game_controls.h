@@ -1,0 +1,48 @@
+#pragma once
+
+namespace discora {
+
+// Menu items of the game window that the game logic enables, disables or checks.
+enum class Menu {
+    New,
+    Load,
+    Save,
+    SuggestMove,
+    Quit,
+    Options,     // the whole Options menu
+    SetupBoard,
+    Levels,      // the Computer Level submenu
+    Level1,
+    Level2,
+    Level3,
+    Music,
+    Volume,
+    Keyboard,
+    KeyboardCustom,
+    FlipCounters,
+    AnimateWindows,
+    Instructions,
+    HintsTactics,
+    RunTutor,
+    License,
+    About,
+};
+
+// The rest of the game window that the turn timer and the file commands drive, besides the
+// board operations of GameWindow.
+class GameControls {
+public:
+    virtual ~GameControls() = default;
+
+    virtual void SetMenuEnabled(Menu item, bool enabled) = 0;
+    virtual void SetMenuChecked(Menu item, bool checked) = 0;
+    // The level figure and its heading.
+    virtual void SetLevelCaption(int level) = 0;
+    virtual void ShowLevelDisplay(bool shown) = 0;
+    // Brings the game window back from the minimised state.
+    virtual void RestoreGameWindow() = 0;
+    virtual void SetTurnTimerEnabled(bool enabled) = 0;
+    virtual void DrawBoard() = 0;
+};
+
+}  // namespace discora

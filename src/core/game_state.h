@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/board.h"
+
+namespace discora {
+
+// Flags are 16-bit integers: -1 true, 0 false, as they appear in the settings and saved games.
+constexpr std::int16_t kTrue = -1;
+constexpr std::int16_t kFalse = 0;
+
+// The turn timer's pending job.
+enum TimerJobs : std::int16_t {
+    kNoJob = 0,
+    kComputerToMove = 1,
+    kComputerSquareShown = 2,
+    kSuggestionRequested = 3,
+    kSuggestionShown = 4,
+};
+
+// The whole state of a running program, shared by every subsystem and passed by reference.
+// The values given here are those of start-up.
+struct GameState {
+    // --- the game itself
+    BoardArray Board;
+    std::int16_t CurPlayer = 1;   // side to move: 0 black, 1 white
+    std::int16_t GameMode = 1;    // 1 against the computer, 0 two players
+    std::int16_t CompPlayer = 0;  // the computer's side when GameMode is 1
+    std::int16_t GameOver = kFalse;
+    std::int16_t WhiteCount = 2;
+    std::int16_t BlackCount = 2;
+    std::int16_t SetupMode = kFalse;
+    std::int16_t MoveFound = kFalse;
+
+    // --- computer player
+    std::int16_t TimerJob = kNoJob;
+    std::int16_t BestCol = 0;
+    std::int16_t BestRow = 0;
+    std::int16_t SuggestCount = 0;
+    std::int16_t Level = 1;  // 1 Beginner, 2 Intermediate, 3 Expert (4 weighs like 1)
+    Cell AIColor = Cell::Black;
+    Cell OppColor = Cell::White;
+
+    // True from the first step of a legal move until it has been played out. The flip animation
+    // and the move's message boxes let other events run; they must not act on a half-played move.
+    bool MoveInProgress = false;
+
+    // --- options (the settings file holds them between runs)
+    std::int16_t MusicOn = 1;
+    std::int16_t AnimWindows = kTrue;
+    std::int16_t AnimCounters = kTrue;
+    std::int16_t KeyboardOn = kFalse;
+    std::int16_t ArrowKeysOn = kTrue;
+    std::string ClickKey = "Enter";
+    std::string UpKey = "W";
+    std::string DownKey = "S";
+    std::string LeftKey = "A";
+    std::string RightKey = "D";
+
+    // --- window, sound and the other windows
+    std::int16_t DelayDone = kTrue;
+    std::int16_t SoundAvail = 1;
+    std::int16_t SoundBusy = kFalse;
+    std::int16_t TutorState = 0;
+    std::int16_t TutorMoves = 0;
+    std::int16_t CursorCol = 1;
+    std::int16_t CursorRow = 1;
+    std::int16_t RestoreState = 0;
+    std::string AppDir;
+    std::string TempDir;
+};
+
+}  // namespace discora
