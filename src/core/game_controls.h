@@ -43,6 +43,8 @@ public:
     virtual void RestoreGameWindow() = 0;
     virtual void SetTurnTimerEnabled(bool enabled) = 0;
     virtual void DrawBoard() = 0;
+    // Closes the setup-board window if it is open.
+    virtual void CloseSetupBoard() = 0;
 };
 
 }  // namespace discora
