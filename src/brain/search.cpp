@@ -1,0 +1,101 @@
+#include "brain/search.h"
+
+#include "brain/bitboard.h"
+#include "brain/moves.h"
+#include "brain/weighted_count.h"
+
+namespace discora {
+
+namespace {
+
+using bits::Bitboard;
+
+constexpr int kNoReply = -64;
+
+// Off the outer ring: a tie with such a square raises the bar for later candidates.
+bool IsInner(int square) {
+    const int col = bits::ColumnOf(square);
+    const int row = bits::RowOf(square);
+    return col >= 2 && col <= 7 && row >= 2 && row <= 7;
+}
+
+// A position seen from one side: its counters and the other side's.
+struct Sides {
+    Bitboard own;
+    Bitboard opp;
+};
+
+Sides Play(Sides s, Bitboard highlight, int square) {
+    const Bitboard flips = bits::Flips(s.own, s.opp, highlight, square);
+    return {s.own | bits::Bit(square) | flips, s.opp & ~flips};
+}
+
+}  // namespace
+
+void FindBestMove(GameState& g) {
+    const bits::Position start = bits::PositionOf(g.Board);
+    const bool blackMoves = g.CurPlayer == 0;
+    const Bitboard highlight = start.highlight;
+    const int level = g.Level;
+    const Sides before{blackMoves ? start.black : start.white,
+                       blackMoves ? start.white : start.black};
+
+    const int countBefore = bits::WeightedCount(before.own, start.Empty(), level);
+    int bestScore = -64;
+
+    // What the last measurement saw: the start, or the last trial move and its last reply.
+    int lastMove = -1;
+    Bitboard lastReplies = 0;
+
+    for (Bitboard moves = bits::LegalMoves(before.own, before.opp, highlight); moves;
+         moves &= moves - 1) {
+        const int square = bits::LowestSquare(moves);
+        const Sides after = Play(before, highlight, square);
+        const Bitboard emptyAfter = ~(after.own | after.opp | highlight);
+        const int gain = bits::WeightedCount(after.own, emptyAfter, level) - countBefore;
+        const int oppCountAfter = bits::WeightedCount(after.opp, emptyAfter, level);
+
+        int largestReplyGain = kNoReply;
+        const Bitboard replies = bits::LegalMoves(after.opp, after.own, highlight);
+        for (Bitboard r = replies; r; r &= r - 1) {
+            const int reply = bits::LowestSquare(r);
+            const Sides answered = Play({after.opp, after.own}, highlight, reply);
+            const Bitboard emptyNow = emptyAfter & ~bits::Bit(reply);
+            const int replyGain =
+                bits::WeightedCount(answered.own, emptyNow, level) - oppCountAfter;
+            if (replyGain > largestReplyGain) largestReplyGain = replyGain;
+        }
+        lastMove = square;
+        lastReplies = replies;
+
+        const int score = gain - largestReplyGain;
+        if (score == bestScore && IsInner(square)) ++bestScore;
+        if (score > bestScore) {
+            g.BestCol = static_cast<std::int16_t>(bits::ColumnOf(square));
+            g.BestRow = static_cast<std::int16_t>(bits::RowOf(square));
+            bestScore = score;
+        }
+    }
+
+    // The counts stay as the last silent count on the array board leaves them.
+    Sides last = before;
+    if (lastMove >= 0) {
+        last = Play(before, highlight, lastMove);
+        if (lastReplies) {
+            const Sides answered =
+                Play({last.opp, last.own}, highlight, bits::HighestSquare(lastReplies));
+            last = {answered.opp, answered.own};
+        }
+    }
+    const Bitboard lastEmpty = ~(last.own | last.opp | highlight);
+    const int ownCount = bits::WeightedCount(last.own, lastEmpty, level);
+    const int oppCount = bits::WeightedCount(last.opp, lastEmpty, level);
+    g.BlackCount = static_cast<std::int16_t>(blackMoves ? ownCount : oppCount);
+    g.WhiteCount = static_cast<std::int16_t>(blackMoves ? oppCount : ownCount);
+
+    // The last square tested is (8, 8): as a trial move when it is not legal, or else as a reply
+    // after the trial move has just been placed on it. Either way the test failed.
+    g.MoveFound = kFalse;
+}
+
+}  // namespace discora

@@ -1,0 +1,80 @@
+// discora-lab: the developer's window on the move search and the move generator.
+#include <charconv>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands.h"
+#include "position_text.h"
+#include "usage_error.h"
+
+namespace {
+
+using discora::lab::UsageError;
+
+constexpr int kMaxDepth = 20;
+
+constexpr const char* kUsage =
+    "usage: discora-lab perft DEPTH [POSITION] | moves POSITION | best POSITION LEVEL | bench\n"
+    "  POSITION: 64 cell codes (B, W, E or ., H) row by row from the top left, a space, and\n"
+    "            the side to move (B or W), as one argument\n";
+
+int ParseNumber(std::string_view text, int low, int high, const char* what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
+        value > high) {
+        throw UsageError(std::string(what) + " must be a whole number from " + std::to_string(low) +
+                         " to " + std::to_string(high) + ", got '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+void ExpectArguments(const std::vector<std::string_view>& args, std::size_t low, std::size_t high,
+                     const char* shape) {
+    if (args.size() < low) throw UsageError(std::string("missing arguments: ") + shape);
+    if (args.size() > high) throw UsageError(std::string("too many arguments: ") + shape);
+}
+
+void Run(const std::vector<std::string_view>& args) {
+    using namespace discora::lab;
+    if (args.empty()) throw UsageError("missing command: perft, moves, best or bench");
+    const std::string_view command = args[0];
+    if (command == "perft") {
+        ExpectArguments(args, 2, 3, "perft DEPTH [POSITION]");
+        const int depth = ParseNumber(args[1], 0, kMaxDepth, "DEPTH");
+        const SidedPosition from = args.size() == 3 ? ParsePosition(args[2]) : StartPosition();
+        PrintPerft(from, depth, std::cout, std::cerr);
+    } else if (command == "moves") {
+        ExpectArguments(args, 2, 2, "moves POSITION");
+        PrintMoves(ParsePosition(args[1]), std::cout);
+    } else if (command == "best") {
+        ExpectArguments(args, 3, 3, "best POSITION LEVEL");
+        const SidedPosition from = ParsePosition(args[1]);
+        PrintBest(from, ParseNumber(args[2], 1, 4, "LEVEL"), std::cout);
+    } else if (command == "bench") {
+        ExpectArguments(args, 1, 1, "bench");
+        PrintBench(std::cout);
+    } else {
+        throw UsageError("unknown command '" + std::string(command) +
+                         "': use perft, moves, best or bench");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    try {
+        Run(args);
+    } catch (const UsageError& e) {
+        std::cerr << "discora-lab: " << e.what() << '\n';
+        return 2;
+    }
+    return 0;
+}
