@@ -1,0 +1,53 @@
+#pragma once
+
+// Every picture the player sees, drawn in code. Each function returns a pixmap of the given
+// logical size drawn at size * dpr device pixels, with its device pixel ratio set, so that it
+// is sharp on high-density screens. Board pictures are cached; callers may ask for them on
+// every repaint. All functions need a QGuiApplication (or QApplication).
+
+#include <QBrush>
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace discora::art {
+
+// A board square, green background included, holding a white or black counter. The
+// highlighted variant (keyboard cursor, squares the tutor points at) glows with a yellow frame.
+QPixmap Counter(bool white, bool highlighted, int size, qreal dpr);
+
+// A board square without a counter, plain or with the cursor's yellow frame.
+QPixmap EmptySquare(bool highlighted, int size, qreal dpr);
+
+// An empty square marked as the computer's chosen move or a suggestion: a ghost counter in a
+// ring, unlike the cursor's frame.
+QPixmap HighlightedSquare(int size, qreal dpr);
+
+// Frames 1..4 of a white counter turning over to black, seen as it rotates on its square.
+// Frames outside 1..4 are clamped.
+QPixmap FlipFrame(int frame, int size, qreal dpr);
+
+// The full-screen backdrop behind every window; also the About box's logo. Lays itself out
+// for any aspect ratio.
+QPixmap Splash(QSize size, qreal dpr);
+
+// The light background stretched over the new-game, keyboard-settings and About dialogs.
+QPixmap DialogBackground(QSize size, qreal dpr);
+
+// The round "?" help button, designed at 32 x 32.
+QPixmap HelpIcon(int size, qreal dpr);
+
+// The program's icon, 16 to 256 pixels.
+QIcon ProgramIcon();
+
+// The program's mouse pointer: an arrow carrying a small counter, hot spot at the arrow's tip.
+QCursor GamePointer();
+
+// Black diagonal-cross hatch laid over the backdrop while a quit question is open.
+QBrush DimmingBrush();
+
+// Dark grey upward-diagonal hatch laid over the board when a game is over.
+QBrush GameOverVeilBrush();
+
+}  // namespace discora::art

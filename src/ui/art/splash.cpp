@@ -1,0 +1,172 @@
+// The backdrop: a dark green felt table with a board seen at an angle, a few loose counters
+// and the game's name in gold.
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/art/artwork.h"
+#include "ui/art/board_motif.h"
+#include "ui/art/canvas.h"
+#include "ui/art/counter_painter.h"
+#include "ui/art/palette.h"
+#include "ui/art/texture.h"
+#include "ui/art/title_painter.h"
+
+namespace discora::art {
+namespace {
+
+void PaintFelt(QPainter& painter, const QRectF& area) {
+    QRadialGradient felt(QPointF(area.center().x(), area.height() * 0.42),
+                         std::hypot(area.width(), area.height()) * 0.62);
+    felt.setColorAt(0.0, palette::kFeltCentre);
+    felt.setColorAt(0.5, palette::kFeltMiddle);
+    felt.setColorAt(1.0, palette::kFeltEdge);
+    painter.fillRect(area, felt);
+    detail::PaintTexture(painter, area, detail::FeltTile());
+
+    // The warm light of a lamp above the table.
+    QRadialGradient lamp(QPointF(area.center().x(), area.height() * 0.18),
+                         std::max(area.width(), area.height()) * 0.55);
+    lamp.setColorAt(0.0, QColor(255, 246, 200, 34));
+    lamp.setColorAt(1.0, QColor(255, 246, 200, 0));
+    painter.fillRect(area, lamp);
+}
+
+// The board lies on the table, its near edge running off the bottom of the picture and its far
+// edge fading into the dusk of the room.
+void PaintTableBoard(QPainter& painter, const QRectF& area) {
+    const qreal near_width = std::min(area.width() * 0.95, area.height() * 1.25);
+    const qreal far_width = near_width * 0.6;
+    const qreal far_y = area.height() * 0.43;
+    const qreal near_y = area.height() * 1.06;
+    const qreal mid_x = area.center().x();
+    const QPolygonF on_table{
+        QPointF(mid_x - far_width / 2, far_y), QPointF(mid_x + far_width / 2, far_y),
+        QPointF(mid_x + near_width / 2, near_y), QPointF(mid_x - near_width / 2, near_y)};
+    const qreal flat_side = 1000.0;
+    const QPolygonF flat{QPointF(0, 0), QPointF(flat_side, 0), QPointF(flat_side, flat_side),
+                         QPointF(0, flat_side)};
+    QTransform perspective;
+    if (!QTransform::quadToQuad(flat, on_table, perspective)) return;
+
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    QImage layer((area.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    QPainter board(&layer);
+    detail::PrepareForArt(board);
+    board.translate(-area.topLeft());
+    board.setBrush(QColor(0, 0, 0, 30));
+    for (int spread = 4; spread >= 1; --spread) {
+        board.setPen(QPen(QColor(0, 0, 0, 30), area.height() * 0.008 * spread, Qt::SolidLine,
+                          Qt::RoundCap, Qt::RoundJoin));
+        board.drawPolygon(on_table.translated(0, area.height() * 0.012));
+    }
+    board.setTransform(perspective, true);
+    detail::PaintBoardMotif(board, QRectF(0, 0, flat_side, flat_side));
+    board.resetTransform();
+
+    QLinearGradient fade(QPointF(0, far_y - area.height() * 0.02),
+                         QPointF(0, far_y + (near_y - far_y) * 0.55));
+    fade.setColorAt(0.0, QColor(0, 0, 0, 0));
+    fade.setColorAt(0.35, QColor(0, 0, 0, 110));
+    fade.setColorAt(1.0, QColor(0, 0, 0, 255));
+    board.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    board.fillRect(QRectF(QPointF(0, 0), area.size()), fade);
+    board.end();
+
+    painter.save();
+    painter.setOpacity(0.82);
+    painter.drawImage(area.topLeft(), layer);
+    painter.restore();
+}
+
+void PaintLooseCounters(QPainter& painter, const QRectF& area) {
+    const qreal size = std::min(area.width(), area.height()) * 0.2;
+    struct Loose {
+        qreal x, y, scale, turn;
+    };
+    const Loose counters[] = {
+        {0.07, 0.80, 1.0, 0.0},    {0.17, 0.90, 0.95, 180.0}, {0.05, 0.97, 1.05, 35.0},
+        {0.93, 0.79, 0.95, 180.0}, {0.86, 0.93, 1.0, 0.0},
+    };
+    for (const Loose& counter : counters) {
+        const qreal side = size * counter.scale;
+        const QPointF centre(area.left() + area.width() * counter.x,
+                             area.top() + area.height() * counter.y);
+        detail::PaintCounter(painter,
+                             QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)),
+                             counter.turn);
+    }
+}
+
+void PaintHeading(QPainter& painter, const QRectF& area) {
+    const qreal title_size = std::min(area.width() * 0.14, area.height() * 0.15);
+    const QPointF title_centre(area.center().x(), area.height() * 0.17);
+    const qreal title_width =
+        detail::PaintGoldTitle(painter, QStringLiteral("Discora"), title_centre, title_size);
+
+    // A gold rule under the title, with a white and a black counter at its middle.
+    const qreal rule_y = title_centre.y() + title_size * 0.6;
+    const qreal half_rule = title_width * 0.62;
+    QLinearGradient rule(QPointF(title_centre.x() - half_rule, 0),
+                         QPointF(title_centre.x() + half_rule, 0));
+    rule.setColorAt(0.0, QColor(230, 182, 66, 0));
+    rule.setColorAt(0.5, palette::kGold);
+    rule.setColorAt(1.0, QColor(230, 182, 66, 0));
+    painter.fillRect(QRectF(title_centre.x() - half_rule, rule_y - title_size * 0.01, 2 * half_rule,
+                            std::max(1.0, title_size * 0.02)),
+                     rule);
+    const qreal pair = title_size * 0.34;
+    for (int side : {-1, 1}) {
+        const QPointF centre(title_centre.x() + side * pair * 0.36, rule_y);
+        detail::PaintCounter(painter,
+                             QRectF(centre - QPointF(pair / 2, pair / 2), QSizeF(pair, pair)),
+                             side < 0 ? 0.0 : 180.0);
+    }
+
+    const qreal motto_size = title_size * 0.2;
+    if (motto_size < 8) return;  // too small to read on the About box's logo
+    painter.save();
+    painter.setFont(detail::TitleFont(motto_size, true));
+    const QRectF motto_box(area.left(), rule_y + pair * 0.45, area.width(), motto_size * 1.8);
+    painter.setPen(QColor(0, 0, 0, 160));
+    painter.drawText(motto_box.translated(motto_size * 0.06, motto_size * 0.08), Qt::AlignCenter,
+                     QStringLiteral("A game of strategy from the mysterious east."));
+    painter.setPen(QColor(238, 230, 196));
+    painter.drawText(motto_box, Qt::AlignCenter,
+                     QStringLiteral("A game of strategy from the mysterious east."));
+    painter.restore();
+}
+
+void PaintVignette(QPainter& painter, const QRectF& area) {
+    QRadialGradient vignette(area.center(), std::hypot(area.width(), area.height()) * 0.58);
+    vignette.setColorAt(0.0, QColor(0, 0, 0, 0));
+    vignette.setColorAt(0.65, QColor(0, 0, 0, 25));
+    vignette.setColorAt(1.0, QColor(0, 0, 0, 170));
+    painter.fillRect(area, vignette);
+}
+
+}  // namespace
+
+QPixmap Splash(QSize size, qreal dpr) {
+    const QSizeF logical(std::max(size.width(), 1), std::max(size.height(), 1));
+    QPixmap pixmap = detail::BlankPixmap(logical, dpr);
+    QPainter painter(&pixmap);
+    detail::PrepareForArt(painter);
+    const QRectF area(QPointF(0, 0), logical);
+    PaintFelt(painter, area);
+    PaintTableBoard(painter, area);
+    PaintLooseCounters(painter, area);
+    PaintVignette(painter, area);
+    PaintHeading(painter, area);
+    return pixmap;
+}
+
+}  // namespace discora::art
