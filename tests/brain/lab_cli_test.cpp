@@ -1,0 +1,184 @@
+// Runs the discora-lab program itself and reads what it prints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int exitCode;  // -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+Outcome RunLab(const std::vector<std::string>& args) {
+    const std::string errPath = testing::TempDir() + "discora_lab_stderr.txt";
+    std::string command = DISCORA_LAB_PATH;
+    for (const std::string& a : args) command += " '" + a + "'";
+    command += " 2>'" + errPath + "'";
+
+    Outcome result{-1, "", ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.out.append(buffer, n);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    std::ifstream err(errPath);
+    std::stringstream text;
+    text << err.rdbuf();
+    result.err = text.str();
+    return result;
+}
+
+// A POSITION argument from eight rows, top row first, and the side to move.
+std::string Position(std::initializer_list<const char*> rows, char side) {
+    std::string out;
+    for (const char* row : rows) out += row;
+    return out + ' ' + side;
+}
+
+// The board as the moves command prints it: row by row, empty squares as E.
+std::string Cells(std::initializer_list<const char*> rows) {
+    std::string out;
+    for (const char* row : rows) out += row;
+    for (char& ch : out)
+        if (ch == '.') ch = 'E';
+    return out;
+}
+
+const std::string kStart = Position({"........", "........", "........", "...BW...", "...WB...",
+                                     "........", "........", "........"},
+                                    'B');
+// White cannot move; black can.
+const std::string kWhiteMustPass = Position({"BW......", "........", "........", "........",
+                                             "........", "........", "........", "........"},
+                                            'W');
+
+TEST(LabPerft, FromTheStart) {
+    const char* published[] = {"4", "12", "56", "244", "1396", "8200"};
+    for (int depth = 1; depth <= 6; ++depth) {
+        const Outcome r = RunLab({"perft", std::to_string(depth)});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, std::string(published[depth - 1]) + "\n") << "depth " << depth;
+    }
+}
+
+TEST(LabPerft, FromAGivenPosition) {
+    struct Case {
+        std::string position;
+        const char* depth;
+        const char* count;
+    };
+    const Case cases[] = {
+        {kStart, "4", "244\n"},
+        {kWhiteMustPass, "1", "1\n"},  // the pass
+        {kWhiteMustPass, "3", "0\n"},  // black's one move takes white's last counter
+    };
+    for (const Case& c : cases) {
+        const Outcome r = RunLab({"perft", c.depth, c.position});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.count) << c.position << " depth " << c.depth;
+    }
+}
+
+TEST(LabMoves, ListsEachMoveWithTheBoardAfterIt) {
+    const Outcome start = RunLab({"moves", kStart});
+    EXPECT_EQ(start.exitCode, 0) << start.err;
+    EXPECT_EQ(start.out, "3,5 " +
+                             Cells({"........", "........", "........", "...BW...", "..BBB...",
+                                    "........", "........", "........"}) +
+                             "\n" + "4,6 " +
+                             Cells({"........", "........", "........", "...BW...", "...BB...",
+                                    "...B....", "........", "........"}) +
+                             "\n" + "5,3 " +
+                             Cells({"........", "........", "....B...", "...BB...", "...WB...",
+                                    "........", "........", "........"}) +
+                             "\n" + "6,4 " +
+                             Cells({"........", "........", "........", "...BBB..", "...WB...",
+                                    "........", "........", "........"}) +
+                             "\n");
+
+    // A line through a highlighted square, which stays as it is.
+    const Outcome highlight =
+        RunLab({"moves", Position({".WHB....", "........", "........", "........", "........",
+                                   "........", "........", "........"},
+                                  'W')});
+    EXPECT_EQ(highlight.out, "5,1 " +
+                                 Cells({".WHWW...", "........", "........", "........", "........",
+                                        "........", "........", "........"}) +
+                                 "\n");
+}
+
+TEST(LabMoves, PassAndEnd) {
+    EXPECT_EQ(RunLab({"moves", kWhiteMustPass}).out, "pass\n");
+    const std::string blackOnly = Position({"BB......", "........", "........", "........",
+                                            "........", "........", "........", "........"},
+                                           'W');
+    EXPECT_EQ(RunLab({"moves", blackOnly}).out, "end\n");
+}
+
+TEST(LabBest, ChoosesBySearchAtTheGivenLevel) {
+    const std::string position = Position({"..B.W...", "W.BBBWBW", "WWW.B.WB", "WWWBWWBW",
+                                           "WWBBBBW.", "WWWBBWW.", ".W.WBWW.", "W.WWW.W."},
+                                          'W');
+    struct Case {
+        const char* level;
+        const char* square;
+    };
+    for (const Case& c : {Case{"1", "2,2\n"}, Case{"2", "6,8\n"}, Case{"3", "4,1\n"}}) {
+        const Outcome r = RunLab({"best", position, c.level});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.square) << "level " << c.level;
+    }
+    EXPECT_EQ(RunLab({"best", kWhiteMustPass, "3"}).out, "none\n");
+}
+
+TEST(LabInput, BadInputExitsWithCode2AndOneLineThatNamesTheProblem) {
+    const std::string sixtyFour = kStart.substr(0, 64);
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{}, "missing command"},
+        {{"play"}, "unknown command 'play'"},
+        {{"perft"}, "missing arguments"},
+        {{"perft", "deep"}, "DEPTH"},
+        {{"perft", "-1"}, "DEPTH"},
+        {{"perft", "21"}, "DEPTH"},
+        {{"perft", "3x"}, "DEPTH"},
+        {{"perft", "2", kStart, "extra"}, "too many arguments"},
+        {{"moves"}, "missing arguments"},
+        {{"moves", sixtyFour}, "got 64 characters"},
+        {{"moves", sixtyFour + " BW"}, "got 67 characters"},
+        {{"moves", "X" + kStart.substr(1)}, "unknown cell code 'X' at square 1,1"},
+        {{"moves", kStart.substr(0, 63) + "b B"}, "unknown cell code 'b' at square 8,8"},
+        {{"moves", sixtyFour + "_B"}, "space"},
+        {{"moves", sixtyFour + " w"}, "side to move must be B or W"},
+        {{"best", kStart}, "missing arguments"},
+        {{"best", kStart, "0"}, "LEVEL"},
+        {{"best", kStart, "5"}, "LEVEL"},
+        {{"best", kStart, "two"}, "LEVEL"},
+        {{"bench", "now"}, "too many arguments"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += "[" + a + "] ";
+        const Outcome r = RunLab(c.args);
+        EXPECT_EQ(r.exitCode, 2) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_EQ(r.err.rfind("discora-lab: ", 0), 0u) << shown << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << shown << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown << "not one line: " << r.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/rules.h"
+
+namespace discora::test {
+
+// One trial move as the plain search saw it.
+struct CandidateScore {
+    int col, row;
+    int gain;
+    int largestReplyGain;
+    int score;
+};
+
+// The two-ply search written the plain way on the array board with the rules' own CheckMove,
+// CaptureCounters and silent CountCounters, copying the whole board back after every trial.
+// Slow and obvious; the bitboard search must agree with it in every observable result.
+inline void ReferenceFindBestMove(GameState& g, std::vector<CandidateScore>* candidates = nullptr) {
+    const int side = g.CurPlayer;
+    const int other = 1 - side;
+    auto countOf = [&g](int s) { return s == 0 ? g.BlackCount : g.WhiteCount; };
+
+    const BoardArray saved = g.Board;
+    CountCounters(g, nullptr, 0);
+    const int countBefore = countOf(side);
+    int bestScore = -64;
+    int largestReplyGain = -64;
+
+    for (int col = 1; col <= 8; ++col) {
+        for (int row = 1; row <= 8; ++row) {
+            CheckMove(g, side, col, row);
+            if (g.MoveFound == kTrue) {
+                g.Board(col, row) = g.AIColor;
+                CaptureCounters(g, nullptr, side, col, row, 0);
+                CountCounters(g, nullptr, 0);
+                const int gain = countOf(side) - countBefore;
+                const BoardArray afterMove = g.Board;
+                const int otherAfterMove = countOf(other);
+
+                for (int rc = 1; rc <= 8; ++rc) {
+                    for (int rr = 1; rr <= 8; ++rr) {
+                        CheckMove(g, other, rc, rr);
+                        if (g.MoveFound == kTrue) {
+                            g.Board(rc, rr) = g.OppColor;
+                            CaptureCounters(g, nullptr, other, rc, rr, 0);
+                            CountCounters(g, nullptr, 0);
+                            const int replyGain = countOf(other) - otherAfterMove;
+                            if (replyGain > largestReplyGain) largestReplyGain = replyGain;
+                        }
+                        g.Board = afterMove;
+                    }
+                }
+
+                const int score = gain - largestReplyGain;
+                if (candidates) candidates->push_back({col, row, gain, largestReplyGain, score});
+                const bool inner = col >= 2 && col <= 7 && row >= 2 && row <= 7;
+                if (score == bestScore && inner) ++bestScore;
+                if (score > bestScore) {
+                    g.BestCol = static_cast<std::int16_t>(col);
+                    g.BestRow = static_cast<std::int16_t>(row);
+                    bestScore = score;
+                }
+            }
+            g.Board = saved;
+            largestReplyGain = -64;
+        }
+    }
+    g.Board = saved;
+}
+
+}  // namespace discora::test
