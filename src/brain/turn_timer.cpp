@@ -1,0 +1,117 @@
+#include "brain/turn_timer.h"
+
+#include <string>
+
+#include "brain/search.h"
+#include "core/play.h"
+#include "core/rules.h"
+
+namespace discora {
+
+namespace {
+
+std::string SquareText(const GameState& g) {
+    return "(row " + std::to_string(g.BestRow) + ",column " + std::to_string(g.BestCol) + ")";
+}
+
+bool SquareChosen(const GameState& g) {
+    return g.BestCol != 0 && g.BestRow != 0;
+}
+
+void ReportNoMove(GameState& g, GameWindow& window) {
+    window.MessageBox("No legal moves are available for the current player.", MsgIcon::Critical,
+                      MsgButtons::Ok, "Discora");
+    g.TimerJob = kNoJob;
+}
+
+void SetSearchMenus(GameState& g, GameControls& controls, bool enabled) {
+    controls.SetMenuEnabled(Menu::Save, enabled);
+    controls.SetMenuEnabled(Menu::Load, enabled);
+    controls.SetMenuEnabled(Menu::SuggestMove, enabled);
+    controls.SetMenuEnabled(Menu::Options, enabled && g.TutorState == 0);
+}
+
+}  // namespace
+
+void ComputerMove(GameState& g, GameWindow& window, GameControls& controls) {
+    window.SetStatus("Computing a move....Please wait......");
+    SetSearchMenus(g, controls, false);
+    window.BusyPointer();
+    g.AIColor = OwnCell(g.CurPlayer);
+    g.OppColor = OpponentCell(g.CurPlayer);
+    g.BestCol = 0;
+    g.BestRow = 0;
+    FindBestMove(g);
+    CountCounters(g, &window, kTrue);
+    window.NormalPointer();
+    SetSearchMenus(g, controls, true);
+}
+
+void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
+    controls.SetTurnTimerEnabled(false);
+
+    if (g.TimerJob == kComputerSquareShown) {
+        window.Delay(500);
+        // A new game or a loaded one during the pause replaces the move that was shown.
+        if (g.TimerJob == kComputerSquareShown) {
+            g.Board(g.BestCol, g.BestRow) = Cell::Empty;
+            g.TimerJob = kNoJob;
+            PlayerMove(g, window, g.BestCol, g.BestRow);
+        }
+    }
+
+    if (g.TimerJob == kComputerToMove) {
+        g.TimerJob = kComputerSquareShown;
+        ComputerMove(g, window, controls);
+        if (SquareChosen(g)) {
+            g.Board(g.BestCol, g.BestRow) = Cell::Highlight;
+            window.DrawCell(g.BestCol, g.BestRow);
+            window.SetStatus("Moving at : " + SquareText(g));
+        } else {
+            ReportNoMove(g, window);
+        }
+    }
+
+    if (g.TimerJob == kSuggestionShown) {
+        window.Delay(1000);
+        if (g.TimerJob == kSuggestionShown) {
+            g.Board(g.BestCol, g.BestRow) = Cell::Empty;
+            window.DrawCell(g.BestCol, g.BestRow);
+            g.TimerJob = kNoJob;
+        }
+    }
+
+    if (g.TimerJob == kSuggestionRequested) {
+        const std::int16_t keptLevel = g.Level;
+        g.TimerJob = kSuggestionShown;
+        g.Level = 3;
+        ComputerMove(g, window, controls);
+        g.Level = keptLevel;
+        if (SquareChosen(g)) {
+            g.Board(g.BestCol, g.BestRow) = Cell::Highlight;
+            window.DrawCell(g.BestCol, g.BestRow);
+            window.SetStatus("Move suggested at : " + SquareText(g));
+        } else {
+            ReportNoMove(g, window);
+        }
+    }
+
+    controls.SetTurnTimerEnabled(true);
+}
+
+void SuggestMoveClick(GameState& g, GameWindow& window) {
+    if (g.TimerJob != kNoJob || g.MoveInProgress) return;
+    if (g.SuggestCount <= 9) {
+        g.TimerJob = kSuggestionRequested;
+        ++g.SuggestCount;
+        return;
+    }
+    window.PlaySoundFile(kNoWaySound);
+    window.SetStatus("More than 10 moves are not suggested.");
+    window.MessageBox(
+        "Use of the Suggest Move facility is not encouraged, and more than 10 moves will not be "
+        "suggested.",
+        MsgIcon::Exclamation, MsgButtons::Ok, "Discora - Suggest Move");
+}
+
+}  // namespace discora

@@ -1,0 +1,56 @@
+#include "dialogs/label_button.h"
+
+#include <QMouseEvent>
+#include <QShortcut>
+
+namespace discora {
+
+LabelButton::LabelButton(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::RichText);
+    color_ = palette().color(QPalette::ButtonText);
+}
+
+void LabelButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    delete shortcut_;
+    shortcut_ = nullptr;
+    const int amp = caption.indexOf('&');
+    if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1] != '&') {
+        shortcut_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + caption[amp + 1]), window());
+        connect(shortcut_, &QShortcut::activated, this, [this] {
+            if (isEnabled()) emit clicked();
+        });
+    }
+    Render();
+}
+
+void LabelButton::setTextColor(const QColor& color) {
+    color_ = color;
+    Render();
+}
+
+void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        isEnabled())
+        emit clicked();
+}
+
+void LabelButton::Render() {
+    // The access key is shown underlined, as on a push button.
+    QString html;
+    for (int i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == '&' && i + 1 < caption_.size()) {
+            ++i;
+            if (caption_[i] != '&') {
+                html += "<u>" + QString(caption_[i]).toHtmlEscaped() + "</u>";
+                continue;
+            }
+        }
+        html += caption_[i] == ' ' ? QString("&nbsp;") : QString(caption_[i]).toHtmlEscaped();
+    }
+    setText(QString("<span style=\"color:%1\">%2</span>").arg(color_.name(), html));
+}
+
+}  // namespace discora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+class QShortcut;
+
+namespace discora {
+
+// A label that acts as a dialog button: it reports clicks, shows a caption whose "&" marks the
+// access key (Alt + that letter clicks it), and has a text colour its dialog switches on hover.
+class LabelButton : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabelButton(QWidget* parent);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+    void setTextColor(const QColor& color);
+    QColor textColor() const { return color_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Render();
+
+    QString caption_;
+    QColor color_;
+    QShortcut* shortcut_ = nullptr;
+};
+
+}  // namespace discora

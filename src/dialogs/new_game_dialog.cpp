@@ -1,0 +1,224 @@
+#include "dialogs/new_game_dialog.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QThread>
+
+#include "core/rules.h"
+#include "dialogs/label_button.h"
+#include "files/settings.h"
+#include "ui/art/artwork.h"
+#include "ui/fonts.h"
+#include "ui/quit_question.h"
+#include "ui/twips.h"
+
+namespace discora {
+
+namespace {
+
+const QColor kMaroon(128, 0, 0);
+
+QColor ButtonText() { return QApplication::palette().color(QPalette::ButtonText); }
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QRadioButton* MakeOption(QGroupBox* frame, const QString& caption, const QString& tip, int top) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setToolTip(tip);
+    option->setGeometry(10, top, frame->width() - 14, 22);
+    option->setMouseTracking(true);
+    SetTextColour(option, ButtonText());
+    return option;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QRect& geometry) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setGeometry(geometry);
+    frame->setFont(GameFont(9, true));
+    frame->setMouseTracking(true);
+    SetTextColour(frame, ButtonText());
+    return frame;
+}
+
+}  // namespace
+
+Form3::Form3(const NewGameHost& host)
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), host_(host) {
+    setFixedSize(Px(5820), Px(3315));
+    setWindowTitle("Discora");
+    setWindowIcon(art::ProgramIcon());
+    setCursor(art::GamePointer());
+    setMouseTracking(true);
+    setFont(GameFont(8.25));
+
+    Title = new QLabel("Discora", this);
+    Title->setGeometry(0, 4, width(), 36);
+    Title->setAlignment(Qt::AlignCenter);
+    Title->setFont(PlayfulFont(20, true));
+    SetTextColour(Title, kMaroon);
+
+    Frame1 = MakeFrame(this, "Mode", QRect(10, 44, 152, 74));
+    mode[0] = MakeOption(Frame1, "&Computer vs Player", "Play the game with the computer.", 22);
+    mode[1] = MakeOption(Frame1, "&Player vs Player", "Play the game with another player.", 46);
+    mode[0]->setChecked(true);
+    Frame2 = MakeFrame(this, "Start with", QRect(170, 44, 100, 74));
+    plyr[0] = MakeOption(Frame2, "W&hite", "White starts the game.", 22);
+    plyr[1] = MakeOption(Frame2, "B&lack", "Black starts the game.", 46);
+    plyr[1]->setChecked(true);
+    Frame3 = MakeFrame(this, "Your color", QRect(278, 44, 100, 74));
+    clr[0] = MakeOption(Frame3, "Whit&e", "You play with the white counters.", 22);
+    clr[1] = MakeOption(Frame3, "Blac&k", "You play with the black counters.", 46);
+    clr[1]->setChecked(true);
+
+    status = new QLabel("Choose options and click 'OK' to begin.", this);
+    status->setGeometry(10, 126, width() - 20, 22);
+    status->setToolTip("Help box.");
+    status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    status->setMouseTracking(true);
+
+    Command3 = new QLabel(this);
+    Command3->setGeometry(12, 166, 36, 36);
+    Command3->setPixmap(art::HelpIcon(36, devicePixelRatioF()));
+    Command3->setToolTip("Help");
+    Command3->setMouseTracking(true);
+
+    okbtn = new LabelButton(this);
+    okbtn->setGeometry(196, 166, 84, 36);
+    okbtn->setFont(PlayfulFont(15, true));
+    okbtn->setCaption("Begin");
+    okbtn->setToolTip("Begin the game with selected options.");
+    extbtn = new LabelButton(this);
+    extbtn->setGeometry(290, 166, 84, 36);
+    extbtn->setFont(PlayfulFont(15, true));
+    extbtn->setCaption(host_.quitCaption);
+    extbtn->setToolTip("Quit the game.");
+
+    for (QWidget* w : std::initializer_list<QWidget*>{mode[0], mode[1], plyr[0], plyr[1], clr[0],
+                                                      clr[1], okbtn, extbtn, Command3})
+        w->installEventFilter(this);
+    for (QRadioButton* option : mode) connect(option, &QRadioButton::clicked, this, &Form3::ModeClick);
+    connect(okbtn, &LabelButton::clicked, this, &Form3::BeginClick);
+    connect(extbtn, &LabelButton::clicked, this, &Form3::QuitClick);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void Form3::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), art::DialogBackground(size(), devicePixelRatioF()));
+    painter.setPen(QPen(kMaroon, 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void Form3::ModeClick() {
+    const bool againstComputer = mode[0]->isChecked();
+    Frame3->setEnabled(againstComputer);
+    for (QRadioButton* option : clr) option->setEnabled(againstComputer);
+}
+
+void Form3::BeginClick() {
+    GameState& g = host_.g;
+    if (mode[0]->isChecked()) {
+        g.GameMode = 1;
+        host_.controls.SetMenuEnabled(Menu::Levels, true);
+        host_.controls.ShowLevelDisplay(true);
+        host_.controls.SetLevelCaption(g.Level);
+    } else {
+        g.GameMode = 0;
+        host_.controls.SetMenuEnabled(Menu::Levels, false);
+        host_.controls.ShowLevelDisplay(false);
+    }
+    // The side that moves first holds (4,4) and (5,5).
+    auto placeStart = [&g](Cell first, Cell second) {
+        g.Board(4, 4) = first;
+        g.Board(5, 5) = first;
+        g.Board(5, 4) = second;
+        g.Board(4, 5) = second;
+    };
+    if (g.SetupMode == 0 && plyr[0]->isChecked()) placeStart(Cell::White, Cell::Black);
+    if (plyr[1]->isChecked()) {
+        SwitchPlayer(g, host_.window);
+        if (g.SetupMode == 0) placeStart(Cell::Black, Cell::White);
+    }
+    g.CompPlayer = Frame3->isEnabled() && clr[0]->isChecked() ? 0 : 1;
+    if (g.GameMode == 1 && g.CurPlayer == g.CompPlayer && g.SetupMode == 0)
+        g.TimerJob = kComputerToMove;
+    if (g.AnimWindows == kTrue) {
+        extbtn->setEnabled(false);
+        SlideAway();
+    }
+    extbtn->setEnabled(true);
+    hide();
+    host_.controls.RestoreGameWindow();
+    deleteLater();
+}
+
+void Form3::SlideAway() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidthTwips = (screen ? screen->geometry().right() + 1 : 1024) * kTwipsPerPixel;
+    for (int left = x() * kTwipsPerPixel; left <= screenWidthTwips; left += 200) {
+        move(left / kTwipsPerPixel, y());
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+void Form3::QuitClick() {
+    if (!AskToQuit(host_.services, host_.backdrop)) return;
+    SaveSettings(host_.g, host_.window);
+    host_.services.EndProgram();
+}
+
+void Form3::mouseMoveEvent(QMouseEvent* event) {
+    okbtn->setTextColor(ButtonText());
+    extbtn->setTextColor(ButtonText());
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3}) SetTextColour(frame, ButtonText());
+    QWidget::mouseMoveEvent(event);
+}
+
+bool Form3::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) HoverOver(watched);
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form3::SetFrameColours(QGroupBox* white) {
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3})
+        SetTextColour(frame, frame == white ? QColor(Qt::white) : ButtonText());
+}
+
+void Form3::HoverOver(QObject* watched) {
+    if (watched == mode[0] || watched == mode[1]) {
+        status->setText("Choose the game mode.");
+        SetFrameColours(Frame1);
+    } else if (watched == plyr[0] || watched == plyr[1]) {
+        status->setText("Choose who will begin the game.");
+        SetFrameColours(Frame2);
+    } else if (watched == clr[0] || watched == clr[1]) {
+        status->setText("Choose the color of your counter.");
+        SetFrameColours(Frame3);
+    } else if (watched == Command3) {
+        status->setText("Open up the help file.");
+    } else if (watched == okbtn || watched == extbtn) {
+        LabelButton* over = watched == okbtn ? okbtn : extbtn;
+        LabelButton* other = watched == okbtn ? extbtn : okbtn;
+        other->setTextColor(ButtonText());
+        // The first movement over the button lights it up and sounds; later ones change nothing.
+        if (over->textColor() == ButtonText()) {
+            status->setText(over == okbtn ? "Begin the game" : "Quit Discora");
+            over->setTextColor(Qt::yellow);
+            host_.window.PlaySoundFile(kHoverSound);
+        }
+    }
+}
+
+}  // namespace discora

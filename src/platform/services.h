@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/game_window.h"
+
+namespace discora {
+
+// What a file dialog is asked to show.
+struct FileDialogRequest {
+    std::string title;       // "Open Game" or "Save Game"
+    std::string filterName;  // "SavedGames (*.dsc)"
+    std::string pattern;     // "*.dsc"
+    std::string defaultExtension;  // "dsc"
+    std::string folder;      // the folder the dialog opens in
+};
+
+// Everything outside the program's own windows that a test must be able to answer: message
+// boxes, file dialogs, sound, help, the shell and the end of the program. The Qt binding
+// (QtServices) is the real one; tests script a fake.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Modal; returns the button pressed.
+    virtual MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                                 const std::string& title) = 0;
+    // The chosen file's full path, or nothing when cancelled.
+    virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
+
+    // Sound effects: whether any audio output exists, and playing a WAV file. done is called
+    // once when the effect has ended or could not be played.
+    virtual bool HasAudioOutput() = 0;
+    virtual void PlayEffect(const std::string& path, std::function<void()> done) = 0;
+    // Whether music can be played at all: a GM SoundFont loads and an audio output opens.
+    virtual bool HasMidiOutput() = 0;
+
+    // Ends the program at once, without returning when real.
+    virtual void EndProgram() = 0;
+};
+
+}  // namespace discora

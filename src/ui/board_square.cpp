@@ -1,0 +1,48 @@
+#include "ui/board_square.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace discora {
+
+BoardSquare::BoardSquare(int index, QWidget* parent) : QWidget(parent), index_(index) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardSquare::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void BoardSquare::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (picture_.isNull()) {
+        painter.fillRect(rect(), QColor(0, 128, 0));
+    } else {
+        painter.drawPixmap(rect(), picture_);
+    }
+}
+
+void BoardSquare::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void BoardSquare::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    if (releaseEndsDoubleClick_) {
+        releaseEndsDoubleClick_ = false;
+        return;
+    }
+    if (rect().contains(event->position().toPoint())) emit clicked(index_);
+}
+
+void BoardSquare::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    releaseEndsDoubleClick_ = true;
+    emit doubleClicked(index_);
+}
+
+}  // namespace discora
