@@ -2,7 +2,7 @@
 
 // Every picture the player sees, drawn in code. Each function returns a pixmap of the given
 // logical size drawn at size * dpr device pixels, with its device pixel ratio set, so that it
-// is sharp on high-density screens. Board pictures are cached; callers may ask for them on
+// is sharp on high-density screens. The pictures are cached; callers may ask for them on
 // every repaint. All functions need a QGuiApplication (or QApplication).
 
 #include <QBrush>
@@ -29,7 +29,8 @@ QPixmap HighlightedSquare(int size, qreal dpr);
 QPixmap FlipFrame(int frame, int size, qreal dpr);
 
 // The full-screen backdrop behind every window; also the About box's logo. Lays itself out
-// for any aspect ratio.
+// for any aspect ratio. Drawing one takes a moment, so the last few are kept: asking again
+// for the same size is cheap.
 QPixmap Splash(QSize size, qreal dpr);
 
 // The light background stretched over the new-game, keyboard-settings and About dialogs.

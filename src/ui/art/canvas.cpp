@@ -1,9 +1,12 @@
 #include "ui/art/canvas.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <utility>
 
 namespace discora::art::detail {
 
@@ -28,6 +31,34 @@ QPixmap CachedPixmap(const QString& key, const std::function<QPixmap()>& draw) {
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
     pixmap = draw();
     QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+namespace {
+
+constexpr std::size_t kLargeKept = 3;
+
+using LargePixmaps = std::deque<std::pair<QString, QPixmap>>;
+
+// Emptied when the application ends, since pixmaps must not outlive it.
+LargePixmaps& KeptLarge() {
+    static LargePixmaps* kept = [] {
+        qAddPostRoutine([] { KeptLarge().clear(); });
+        return new LargePixmaps;
+    }();
+    return *kept;
+}
+
+}  // namespace
+
+QPixmap KeptLargePixmap(const QString& key, const std::function<QPixmap()>& draw) {
+    LargePixmaps& kept = KeptLarge();
+    const auto found = std::find_if(kept.begin(), kept.end(),
+                                    [&key](const auto& entry) { return entry.first == key; });
+    if (found != kept.end()) return found->second;
+    QPixmap pixmap = draw();
+    kept.emplace_front(key, pixmap);
+    if (kept.size() > kLargeKept) kept.pop_back();
     return pixmap;
 }
 

@@ -19,4 +19,8 @@ void PrepareForArt(QPainter& painter);
 // The pixmap stored under `key`, drawn by `draw` on first use.
 QPixmap CachedPixmap(const QString& key, const std::function<QPixmap()>& draw);
 
+// The same for pictures too large for the shared pixmap cache, such as a full-screen
+// backdrop: only the last few of them are kept.
+QPixmap KeptLargePixmap(const QString& key, const std::function<QPixmap()>& draw);
+
 }  // namespace discora::art::detail

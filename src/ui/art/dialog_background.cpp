@@ -50,26 +50,32 @@ void PaintBorder(QPainter& painter, const QRectF& area) {
 
 QPixmap DialogBackground(QSize size, qreal dpr) {
     const QSizeF logical(std::max(size.width(), 1), std::max(size.height(), 1));
-    QPixmap pixmap = detail::BlankPixmap(logical, dpr);
-    QPainter painter(&pixmap);
-    detail::PrepareForArt(painter);
-    const QRectF area(QPointF(0, 0), logical);
+    const QString key = QStringLiteral("discora-art/paper/%1x%2/%3")
+                            .arg(logical.width())
+                            .arg(logical.height())
+                            .arg(dpr);
+    return detail::CachedPixmap(key, [&] {
+        QPixmap pixmap = detail::BlankPixmap(logical, dpr);
+        QPainter painter(&pixmap);
+        detail::PrepareForArt(painter);
+        const QRectF area(QPointF(0, 0), logical);
 
-    QLinearGradient paper(area.topLeft(), area.bottomRight());
-    paper.setColorAt(0.0, palette::kParchmentTop);
-    paper.setColorAt(1.0, palette::kParchmentBottom);
-    painter.fillRect(area, paper);
-    detail::PaintTexture(painter, area, detail::PaperTile());
+        QLinearGradient paper(area.topLeft(), area.bottomRight());
+        paper.setColorAt(0.0, palette::kParchmentTop);
+        paper.setColorAt(1.0, palette::kParchmentBottom);
+        painter.fillRect(area, paper);
+        detail::PaintTexture(painter, area, detail::PaperTile());
 
-    QRadialGradient burn(area.center(), std::hypot(area.width(), area.height()) * 0.55);
-    burn.setColorAt(0.0, WithAlpha(palette::kParchmentBurn, 0));
-    burn.setColorAt(0.7, WithAlpha(palette::kParchmentBurn, 14));
-    burn.setColorAt(1.0, WithAlpha(palette::kParchmentBurn, 80));
-    painter.fillRect(area, burn);
+        QRadialGradient burn(area.center(), std::hypot(area.width(), area.height()) * 0.55);
+        burn.setColorAt(0.0, WithAlpha(palette::kParchmentBurn, 0));
+        burn.setColorAt(0.7, WithAlpha(palette::kParchmentBurn, 14));
+        burn.setColorAt(1.0, WithAlpha(palette::kParchmentBurn, 80));
+        painter.fillRect(area, burn);
 
-    PaintWatermark(painter, area);
-    PaintBorder(painter, area);
-    return pixmap;
+        PaintWatermark(painter, area);
+        PaintBorder(painter, area);
+        return pixmap;
+    });
 }
 
 }  // namespace discora::art

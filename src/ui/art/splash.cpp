@@ -157,16 +157,22 @@ void PaintVignette(QPainter& painter, const QRectF& area) {
 
 QPixmap Splash(QSize size, qreal dpr) {
     const QSizeF logical(std::max(size.width(), 1), std::max(size.height(), 1));
-    QPixmap pixmap = detail::BlankPixmap(logical, dpr);
-    QPainter painter(&pixmap);
-    detail::PrepareForArt(painter);
-    const QRectF area(QPointF(0, 0), logical);
-    PaintFelt(painter, area);
-    PaintTableBoard(painter, area);
-    PaintLooseCounters(painter, area);
-    PaintVignette(painter, area);
-    PaintHeading(painter, area);
-    return pixmap;
+    const QString key = QStringLiteral("discora-art/splash/%1x%2/%3")
+                            .arg(logical.width())
+                            .arg(logical.height())
+                            .arg(dpr);
+    return detail::KeptLargePixmap(key, [&] {
+        QPixmap pixmap = detail::BlankPixmap(logical, dpr);
+        QPainter painter(&pixmap);
+        detail::PrepareForArt(painter);
+        const QRectF area(QPointF(0, 0), logical);
+        PaintFelt(painter, area);
+        PaintTableBoard(painter, area);
+        PaintLooseCounters(painter, area);
+        PaintVignette(painter, area);
+        PaintHeading(painter, area);
+        return pixmap;
+    });
 }
 
 }  // namespace discora::art
