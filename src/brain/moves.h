@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "brain/bitboard.h"
 
 // Legal moves and captures on bitboards, with exactly the line rule of the array board: the
