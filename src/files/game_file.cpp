@@ -1,0 +1,181 @@
+#include "files/game_file.h"
+
+#include <algorithm>
+
+#include "core/rules.h"
+#include "files/decimal_text.h"
+#include "files/safe_file.h"
+
+namespace discora {
+
+namespace {
+
+// Only the first fields of a file count; no real game file comes near this size.
+constexpr std::size_t kMaxGameFileBytes = 1 << 20;
+
+// Takes the fields of a saved-game text one after another.
+class FieldReader {
+  public:
+    explicit FieldReader(std::string_view text) : text_(text) {}
+
+    // The next field without its quotation marks and surrounding blanks, or nothing when the
+    // text has ended.
+    std::optional<std::string_view> Next() {
+        Skip(" \t\r\n");
+        if (pos_ >= text_.size()) return std::nullopt;
+
+        std::string_view field;
+        if (text_[pos_] == '"') {
+            const std::size_t close = text_.find('"', pos_ + 1);
+            const std::size_t end = close == std::string_view::npos ? text_.size() : close;
+            field = text_.substr(pos_ + 1, end - pos_ - 1);
+            pos_ = close == std::string_view::npos ? end : close + 1;
+            // Anything between the closing quote and the separator is dropped.
+            pos_ = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+        } else {
+            const std::size_t end = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+            field = text_.substr(pos_, end - pos_);
+            while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
+                field.remove_suffix(1);
+            pos_ = end;
+        }
+        if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+        return field;
+    }
+
+  private:
+    void Skip(std::string_view chars) {
+        while (pos_ < text_.size() && chars.find(text_[pos_]) != std::string_view::npos) ++pos_;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+std::optional<Cell> SavedCell(std::string_view field) {
+    if (field == "B") return Cell::Black;
+    if (field == "W") return Cell::White;
+    if (field == "E") return Cell::Empty;
+    return std::nullopt;
+}
+
+// A number field: not a number counts as 0; nothing when it does not fit 16 bits.
+std::optional<std::int16_t> NumberField(std::string_view field) {
+    const auto rounded = RoundedDecimal(field);
+    return rounded ? ToInt16(*rounded) : std::int16_t{0};
+}
+
+bool IsSide(std::int16_t value) {
+    return value == 0 || value == 1;
+}
+
+}  // namespace
+
+SavedGame SavedGameOf(const GameState& g) {
+    SavedGame game;
+    game.Board = g.Board;
+    game.CurPlayer = g.CurPlayer;
+    game.GameMode = g.GameMode;
+    game.CompPlayer = g.CompPlayer;
+    game.SuggestCount = g.SuggestCount;
+    game.Level = g.Level;
+    return game;
+}
+
+std::string GameFileText(const SavedGame& game) {
+    std::string text;
+    for (int col = 1; col <= kBoardSize; ++col) {
+        for (int row = 1; row <= kBoardSize; ++row) {
+            const Cell cell = game.Board(col, row);
+            text += '"';
+            text += CellCode(cell == Cell::Highlight ? Cell::Empty : cell);
+            text += "\",";
+        }
+    }
+    text += std::to_string(game.CurPlayer) + "," + std::to_string(game.GameMode) + "," +
+            std::to_string(game.CompPlayer) + "\r\n";
+    text += std::to_string(game.SuggestCount) + "," + std::to_string(game.Level) + "\r\n";
+    return text;
+}
+
+std::optional<SavedGame> ParseGameFile(std::string_view text) {
+    FieldReader fields(text);
+    SavedGame game;
+    for (int col = 1; col <= kBoardSize; ++col) {
+        for (int row = 1; row <= kBoardSize; ++row) {
+            const auto field = fields.Next();
+            if (!field) return std::nullopt;
+            const auto cell = SavedCell(*field);
+            if (!cell) return std::nullopt;
+            game.Board(col, row) = *cell;
+        }
+    }
+    std::int16_t* const numbers[] = {&game.CurPlayer, &game.GameMode, &game.CompPlayer,
+                                     &game.SuggestCount, &game.Level};
+    for (std::int16_t* number : numbers) {
+        const auto field = fields.Next();
+        if (!field) return std::nullopt;
+        const auto value = NumberField(*field);
+        if (!value) return std::nullopt;
+        *number = *value;
+    }
+    if (!IsSide(game.CurPlayer) || !IsSide(game.GameMode) || !IsSide(game.CompPlayer))
+        return std::nullopt;
+    return game;
+}
+
+std::int16_t WriteGameFile(const GameState& g, const std::string& path) {
+    return ReplaceFile(path, GameFileText(SavedGameOf(g))) ? kTrue : kFalse;
+}
+
+std::int16_t ReadGameFile(GameState& g, GameWindow& window, GameControls& controls,
+                          const std::string& path, std::int16_t ResumePlay) {
+    const auto text = ReadSmallFile(path, Symlinks::Follow, kMaxGameFileBytes);
+    if (!text) return kFalse;
+    const auto game = ParseGameFile(*text);
+    if (!game) return kFalse;
+    return LoadSavedGame(g, window, controls, *game, ResumePlay);
+}
+
+std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& controls,
+                           const SavedGame& game, std::int16_t ResumePlay) {
+    for (int col = 1; col <= kBoardSize; ++col)
+        for (int row = 1; row <= kBoardSize; ++row) g.Board(col, row) = game.Board(col, row);
+    g.CurPlayer = game.CurPlayer;
+    g.GameMode = game.GameMode;
+    g.CompPlayer = game.CompPlayer;
+    g.SuggestCount = game.SuggestCount;
+    g.Level = game.Level;
+
+    controls.DrawBoard();
+    if (g.Level < 1 || g.Level > 4) g.Level = 1;
+    controls.SetMenuChecked(Menu::Level1, g.Level == 1);
+    controls.SetMenuChecked(Menu::Level2, g.Level == 2);
+    controls.SetMenuChecked(Menu::Level3, g.Level == 3);
+    controls.SetLevelCaption(g.Level);
+
+    if (ResumePlay != kTrue) return kTrue;
+
+    CountCounters(g, &window, kTrue);
+    g.DelayDone = kTrue;
+    g.SoundBusy = kFalse;
+    g.SetupMode = kFalse;
+    controls.CloseSetupBoard();
+    controls.SetMenuEnabled(Menu::SetupBoard, true);
+    controls.SetMenuChecked(Menu::SetupBoard, false);
+    controls.SetMenuEnabled(Menu::SuggestMove, true);
+    g.TimerJob = kNoJob;
+    g.MoveFound = kFalse;
+    g.BestCol = 0;
+    g.BestRow = 0;
+    window.SetStatus("An ancient game of strategy from the mysterious east.");
+    controls.SetMenuEnabled(Menu::Levels, g.GameMode == 1);
+    controls.ShowLevelDisplay(g.GameMode == 1);
+    window.ShowSideToMove(g.CurPlayer != 0 ? 1 : 0);
+    controls.RestoreGameWindow();
+    CheckGameOver(g, window, 0);
+    if (g.GameOver != kTrue) NextTurn(g, window);
+    return kTrue;
+}
+
+}  // namespace discora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace discora {
+
+// An INI ("profile") file read the way the Windows profile functions read it: "[section]" lines
+// open a section; "key=value" lines inside a section are settings; everything else (lines before
+// the first section, lines without "=", blank lines) is ignored. Section and key names match in
+// any letter case. Blanks around names and values are dropped, and a value enclosed in double
+// (or single) quotation marks loses them. Lines end with CR LF, LF or CR. When a key occurs more
+// than once in a section of that name, the first line wins.
+class Profile {
+  public:
+    explicit Profile(std::string_view text);
+
+    std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+
+    // What the program receives when it asks with a 10-character buffer: the value, or the
+    // fallback when the key is missing, cut to its first 9 characters.
+    std::string Get(std::string_view section, std::string_view key,
+                    std::string_view fallback) const;
+
+    static constexpr std::size_t kValueLimit = 9;
+
+  private:
+    struct Entry {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    std::vector<Entry> entries_;
+};
+
+// Sets key in section of the profile text, as the Windows profile writer does: an existing key
+// line gets the new value, a new key goes at the end of its section, and a new section at the end
+// of the text. Lines are ended with CR LF.
+std::string ProfileWithValue(std::string_view text, std::string_view section, std::string_view key,
+                             std::string_view value);
+
+}  // namespace discora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "files/profile.h"
+
+namespace discora {
+
+// The settings file, TempDir + "/discora.ini".
+std::string SettingsPath(const GameState& g);
+
+// Reads the eleven options from the settings file. A missing, unreadable or damaged file gives
+// every option its default and is rewritten (showing SaveSettings' message if that fails). A
+// level outside 1..4 becomes 1, and music is off when there is no MIDI output. Without a
+// temporary folder every option takes its default and nothing is written.
+void LoadSettings(GameState& g, GameWindow& window,
+                  const std::function<bool()>& midiOutputAvailable);
+
+// Writes the header and the eleven options, replacing whatever the file held. A failure shows
+// one message.
+void SaveSettings(const GameState& g, GameWindow& window);
+
+// The whole file as SaveSettings writes it.
+std::string SettingsFileText(const GameState& g);
+
+// The eleven rows of the settings table, in the order they are read and written.
+constexpr int kSettingRows = 11;
+constexpr int kAllRowsRead = -1;
+
+enum class OnBadValue { Stop, KeepGoing };
+
+// Reads the rows from `first` on out of the profile into g. With Stop, the first row whose value
+// cannot be converted ends the reading and its index is returned; with KeepGoing such a row keeps
+// the value g held. Returns kAllRowsRead when no row stopped the reading.
+int ReadSettingRows(GameState& g, const Profile& profile, int first, OnBadValue onBadValue);
+
+// Every option at its default.
+void SetDefaultSettings(GameState& g);
+
+}  // namespace discora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game_controls.h"
+
+namespace discora::test {
+
+// Game controls that write every call into a log, which may be shared with a RecordingWindow so
+// that the order of both kinds of calls shows.
+class RecordingControls : public GameControls {
+  public:
+    explicit RecordingControls(std::vector<std::string>& log) : log_(log) {}
+
+    void SetMenuEnabled(Menu item, bool enabled) override {
+        log_.push_back(Name(item) + (enabled ? " enabled" : " disabled"));
+    }
+    void SetMenuChecked(Menu item, bool checked) override {
+        log_.push_back(Name(item) + (checked ? " checked" : " unchecked"));
+    }
+    void SetLevelCaption(int level) override {
+        log_.push_back("level caption " + std::to_string(level));
+    }
+    void ShowLevelDisplay(bool shown) override {
+        log_.push_back(shown ? "level display shown" : "level display hidden");
+    }
+    void RestoreGameWindow() override { log_.push_back("window restored"); }
+    void SetTurnTimerEnabled(bool enabled) override {
+        log_.push_back(enabled ? "timer on" : "timer off");
+    }
+    void DrawBoard() override { log_.push_back("board drawn"); }
+    void CloseSetupBoard() override { log_.push_back("setup board closed"); }
+
+  private:
+    static std::string Name(Menu item) {
+        switch (item) {
+            case Menu::SuggestMove:
+                return "sugmov";
+            case Menu::SetupBoard:
+                return "stupbrd";
+            case Menu::Levels:
+                return "lev";
+            case Menu::Level1:
+                return "level1";
+            case Menu::Level2:
+                return "level2";
+            case Menu::Level3:
+                return "level3";
+            default:
+                return "menu " + std::to_string(static_cast<int>(item));
+        }
+    }
+
+    std::vector<std::string>& log_;
+};
+
+}  // namespace discora::test
