@@ -180,6 +180,8 @@ void Form3::QuitClick() {
 }
 
 void Form3::mouseMoveEvent(QMouseEvent* event) {
+    // Moves that a control passed on are not moves over the dialog itself.
+    if (childAt(event->position().toPoint())) return;
     okbtn->setTextColor(ButtonText());
     extbtn->setTextColor(ButtonText());
     for (QGroupBox* frame : {Frame1, Frame2, Frame3}) SetTextColour(frame, ButtonText());

@@ -158,6 +158,13 @@ void Form2::BuildControls() {
     Image1->setPixmap(art::Counter(true, false, Image1->width(), Image1->devicePixelRatioF()));
     Image2->setPixmap(art::Counter(false, false, Image2->width(), Image2->devicePixelRatioF()));
 
+    const std::pair<QObject*, const char*> names[] = {
+        {Shape1, "Shape1"}, {Shape2, "Shape2"}, {Mask, "Mask"},     {Line1, "Line1"},
+        {Scores, "Scores"}, {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},
+        {Label4, "Label4"}, {Image1, "Image1"}, {Image2, "Image2"}, {Image3, "Image3"},
+        {levlab, "levlab"}, {Status, "Status"}};
+    for (auto [object, name] : names) object->setObjectName(name);
+
     for (QWidget* widget : std::initializer_list<QWidget*>{Image1, Label1, Image2, Label2, Image3,
                                                            Label4, levlab, Label3})
         widget->installEventFilter(this);

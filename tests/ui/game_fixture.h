@@ -1,0 +1,131 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/rules.h"
+#include "dialogs/new_game_dialog.h"
+#include "files/settings.h"
+#include "support/fake_services.h"
+#include "support/recording_window.h"
+#include "ui/backdrop.h"
+#include "ui/board_square.h"
+#include "ui/game_form.h"
+
+namespace discora::test {
+
+// What the player picks in the new-game dialog; the defaults are the dialog's own.
+struct DialogChoice {
+    bool againstComputer = true;
+    bool blackStarts = true;
+    bool userBlack = true;
+};
+
+// Lets events run until pred holds or the time is up; returns pred().
+inline bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred() && clock.elapsed() < timeoutMs) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return pred();
+}
+
+inline void RunEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+}
+
+inline Form3* OpenNewGameDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Form3*>(w); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+// Answers the new-game dialog as soon as it is open.
+inline void AnswerNewGameDialog(DialogChoice choice, std::function<void(Form3&)> inspect = {}) {
+    QTimer::singleShot(0, [choice, inspect] {
+        Form3* dialog = OpenNewGameDialog();
+        if (!dialog) {
+            AnswerNewGameDialog(choice, inspect);
+            return;
+        }
+        if (inspect) inspect(*dialog);
+        dialog->mode[choice.againstComputer ? 0 : 1]->click();
+        dialog->plyr[choice.blackStarts ? 1 : 0]->click();
+        if (choice.againstComputer) dialog->clr[choice.userBlack ? 1 : 0]->click();
+        dialog->BeginClick();
+    });
+}
+
+// A game window on a private folder, with fake services. The settings file it reads at start
+// switches both animations off so that games run quickly; tests that need them switch them on.
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/discora-ui-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        game.AppDir = dir;
+        game.TempDir = dir;
+        GameState options;
+        options.TempDir = dir;
+        options.AnimWindows = kFalse;
+        options.AnimCounters = kFalse;
+        RecordingWindow quiet;
+        SaveSettings(options, quiet);
+        backdrop = std::make_unique<Form1>();
+        form = std::make_unique<Form2>(game, services, *backdrop);
+    }
+    void TearDown() override {
+        form.reset();
+        backdrop.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    void StartGame(DialogChoice choice = {}) {
+        AnswerNewGameDialog(choice);
+        form->Load();
+    }
+
+    // The first legal square of the side to move, in scan order; 0 when it has none.
+    int FirstLegalSquare() const {
+        for (int col = 1; col <= 8; ++col)
+            for (int row = 1; row <= 8; ++row)
+                if (IsLegalMove(game.Board, game.CurPlayer, col, row)) return SquareIndex(col, row);
+        return 0;
+    }
+    void ClickSquare(int index) {
+        QTest::mouseClick(form->grid(index), Qt::LeftButton, {}, QPoint(10, 10));
+    }
+    bool IdleForPlayer() const {
+        return game.TimerJob == kNoJob && !game.MoveInProgress &&
+               !(game.GameMode == 1 && game.CurPlayer == game.CompPlayer);
+    }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(services.log.begin(), services.log.end(), line));
+    }
+
+    std::string dir;
+    GameState game;
+    FakeServices services;
+    std::unique_ptr<Form1> backdrop;
+    std::unique_ptr<Form2> form;
+};
+
+}  // namespace discora::test
