@@ -36,7 +36,8 @@ void ShowNewGameDialog(const NewGameHost& host) {
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
-    if (host.gameWindow) host.gameWindow->showMinimized();
+    // The game window stays out of sight while the dialog is open.
+    if (host.gameWindow) host.gameWindow->hide();
     while (dialog && dialog->isVisible())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
