@@ -15,6 +15,8 @@
 #include "core/play.h"
 #include "core/rules.h"
 #include "dialogs/new_game.h"
+#include "dialogs/setup_board_ok.h"
+#include "files/load_save.h"
 #include "files/settings.h"
 #include "ui/art/artwork.h"
 #include "ui/backdrop.h"
@@ -183,8 +185,10 @@ void Form2::BuildMenus() {
     connect(add(game, Menu::New, "&New", QKeySequence("Ctrl+N")), &QAction::triggered, this,
             &Form2::NewClick);
     game->addSeparator();
-    add(game, Menu::Load, "&Load Game", QKeySequence("Ctrl+O"));
-    add(game, Menu::Save, "&Save Game", QKeySequence("Ctrl+S"));
+    connect(add(game, Menu::Load, "&Load Game", QKeySequence("Ctrl+O")), &QAction::triggered,
+            this, &Form2::LoadGameClick);
+    connect(add(game, Menu::Save, "&Save Game", QKeySequence("Ctrl+S")), &QAction::triggered,
+            this, &Form2::SaveGameClick);
     game->addSeparator();
     connect(add(game, Menu::SuggestMove, "Suggest &Move"), &QAction::triggered, this,
             &Form2::SuggestMoveMenuClick);
@@ -438,7 +442,26 @@ void Form2::StartFreshGame() {
         SetMenuEnabled(item, true);
     SetMenuChecked(Menu::SetupBoard, false);
     ResetGame(newGameHost());
-    if (!g_.TempDir.empty()) std::remove((g_.TempDir + "/current.sav").c_str());
+    if (const std::string path = AutoSavePath(g_); !path.empty()) std::remove(path.c_str());
+}
+
+LoadSaveHost Form2::loadSaveHost() {
+    return {g_, *this, *this, services_, [this] { ResetGame(newGameHost()); },
+            [this] {
+                return SetupBoardOk(g_, *this, *this, [this] { ShowNewGameDialog(newGameHost()); });
+            }};
+}
+
+void Form2::LoadGameClick() {
+    if (BoardBusy()) return;
+    LoadSaveHost host = loadSaveHost();
+    LoadClick(host);
+}
+
+void Form2::SaveGameClick() {
+    if (BoardBusy()) return;
+    LoadSaveHost host = loadSaveHost();
+    SaveClick(host);
 }
 
 void Form2::QuitClick() {

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/game_window.h"
 #include "dialogs/new_game.h"
+#include "files/load_save.h"
 #include "platform/services.h"
 
 class QAction;
@@ -69,6 +70,8 @@ public:
     void FlipCountersClick();
     void AnimateWindowsClick();
     void SuggestMoveMenuClick();
+    void LoadGameClick();
+    void SaveGameClick();
     // A fresh game: menus back to play, a new game from the dialog, the safety copy deleted.
     void StartFreshGame();
 
@@ -98,6 +101,7 @@ private:
     void ShowHoverText(QObject* watched);
     bool BoardBusy() const;
     NewGameHost newGameHost();
+    LoadSaveHost loadSaveHost();
 
     GameState& g_;
     Services& services_;

@@ -1,0 +1,251 @@
+#include "files/load_save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/game_file.h"
+#include "recording_controls.h"
+#include "scratch_folder.h"
+#include "support/board_picture.h"
+#include "support/fake_services.h"
+#include "support/recording_window.h"
+
+namespace discora {
+namespace {
+
+using namespace test;
+
+constexpr const char* kMidGame =
+    "........\n"
+    "........\n"
+    "..WWW...\n"
+    "...BWB..\n"
+    "...BBB..\n"
+    "....W...\n"
+    "........\n"
+    "........\n";
+
+// A game in progress on a scratch folder that is both the program folder and TempDir.
+class LoadSaveTest : public ::testing::Test {
+protected:
+    LoadSaveTest() : controls(window.log) {
+        g.AppDir = folder.Path();
+        g.TempDir = folder.Path();
+        g.Board = BoardFromPicture(kMidGame);
+        g.CurPlayer = 1;
+        g.GameMode = 1;
+        g.CompPlayer = 0;
+        g.SuggestCount = 3;
+        g.Level = 2;
+    }
+
+    LoadSaveHost Host() {
+        return {g,
+                window,
+                controls,
+                services,
+                [this] { window.log.push_back("reset game"); },
+                [this] {
+                    window.log.push_back("setup board ok");
+                    return setupAccepts;
+                }};
+    }
+    std::string SaveFixture(const char* picture, std::int16_t side, std::int16_t mode,
+                            std::int16_t comp, std::int16_t suggestions, std::int16_t level) {
+        GameState other;
+        other.Board = BoardFromPicture(picture);
+        other.CurPlayer = side;
+        other.GameMode = mode;
+        other.CompPlayer = comp;
+        other.SuggestCount = suggestions;
+        other.Level = level;
+        const std::string path = folder / "fixture.dsc";
+        EXPECT_EQ(WriteGameFile(other, path), kTrue);
+        return path;
+    }
+    void ExpectPreviousGame() {
+        EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kMidGame)));
+        EXPECT_EQ(g.CurPlayer, 1);
+        EXPECT_EQ(g.GameMode, 1);
+        EXPECT_EQ(g.CompPlayer, 0);
+        EXPECT_EQ(g.SuggestCount, 3);
+        EXPECT_EQ(g.Level, 2);
+    }
+
+    ScratchFolder folder;
+    GameState g;
+    RecordingWindow window;
+    RecordingControls controls;
+    FakeServices services;
+    bool setupAccepts = true;
+};
+
+constexpr const char* kOtherGame =
+    "B.......\n"
+    "........\n"
+    "........\n"
+    "...WB...\n"
+    "...BW...\n"
+    "........\n"
+    "........\n"
+    ".......W\n";
+
+TEST_F(LoadSaveTest, LoadWithPlayerSettings) {
+    const std::string path = SaveFixture(kOtherGame, 0, 0, 1, 7, 3);
+    services.fileAnswers = {path};
+    auto host = Host();
+    LoadClick(host);
+    ASSERT_EQ(services.fileRequests.size(), 1u);
+    EXPECT_EQ(services.fileRequests[0].title, "Open Game");
+    EXPECT_EQ(services.fileRequests[0].filterName, "SavedGames (*.dsc)");
+    EXPECT_EQ(services.fileRequests[0].defaultExtension, "dsc");
+    EXPECT_EQ(services.fileRequests[0].folder, folder.Path());
+    EXPECT_EQ(window.Only("message"),
+              (std::vector<std::string>{
+                  "message question [Discora] Do you want to load player settings from the game "
+                  "file?",
+                  "message information [Discora - Load File] Load success."}));
+    EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGame)));
+    EXPECT_EQ(g.CurPlayer, 0);
+    EXPECT_EQ(g.GameMode, 0);
+    EXPECT_EQ(g.SuggestCount, 7);
+    EXPECT_EQ(g.Level, 3);
+    EXPECT_EQ(g.RestoreState, 0);
+    EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
+}
+
+TEST_F(LoadSaveTest, LoadWithoutPlayerSettingsGoesThroughTheSetupBoard) {
+    services.fileAnswers = {SaveFixture(kOtherGame, 0, 1, 1, 7, 3)};
+    window.answers = {MsgResult::No};
+    auto host = Host();
+    LoadClick(host);
+    EXPECT_EQ(window.Only("setup board ok").size(), 1u);
+    EXPECT_EQ(g.SetupMode, kTrue);  // the OK action ends setup mode itself
+    EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGame)));
+    EXPECT_EQ(g.Level, 3);
+    EXPECT_TRUE(window.Only("message information [Discora - Restore").empty());
+}
+
+TEST_F(LoadSaveTest, EmptyBoardLoadedWithoutSettingsBringsThePreviousGameBack) {
+    services.fileAnswers = {SaveFixture(
+        "........\n........\n........\n........\n........\n........\n........\n........\n",
+        0, 1, 1, 0, 1)};
+    window.answers = {MsgResult::No};
+    setupAccepts = false;
+    auto host = Host();
+    LoadClick(host);
+    EXPECT_EQ(g.SetupMode, kFalse);
+    EXPECT_EQ(window.Only("message").back(),
+              "message information [Discora - Restore previous game] Your previous game has "
+              "been restored.");
+    ExpectPreviousGame();
+}
+
+TEST_F(LoadSaveTest, DamagedFileRestoresThePreviousGameExactly) {
+    WriteBytes(folder / "bad.dsc", "\"E\",\"b\"\r\n");
+    services.fileAnswers = {folder / "bad.dsc"};
+    auto host = Host();
+    LoadClick(host);
+    const auto messages = window.Only("message");
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1],
+              "message critical [Discora - Load File Error] The game file could not be loaded.");
+    EXPECT_EQ(messages[2],
+              "message information [Discora - Restore previous game] Your previous game has "
+              "been restored.");
+    ExpectPreviousGame();
+    EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
+}
+
+TEST_F(LoadSaveTest, DamagedFileWithoutASafetyCopyStartsANewGame) {
+    WriteBytes(folder / "bad.dsc", "nonsense");
+    services.fileAnswers = {folder / "bad.dsc"};
+    g.TempDir = folder / "missing-folder";
+    auto host = Host();
+    LoadClick(host);
+    const auto messages = window.Only("message");
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].rfind("message critical [Discora] Discora was unable to save your "
+                                "current game.",
+                                0),
+              0u);
+    EXPECT_EQ(messages[2],
+              "message critical [Discora - Load File Error] The game file could not be loaded.");
+    EXPECT_EQ(window.Only("reset game").size(), 1u);
+}
+
+TEST_F(LoadSaveTest, NoSafetyCopyAndTheAnswerNoChangesNothing) {
+    services.fileAnswers = {SaveFixture(kOtherGame, 0, 1, 1, 0, 1)};
+    g.TempDir.clear();
+    window.answers = {MsgResult::No};
+    auto host = Host();
+    LoadClick(host);
+    EXPECT_EQ(window.Only("message").size(), 1u);
+    EXPECT_TRUE(window.Only("reset game").empty());
+    ExpectPreviousGame();
+}
+
+TEST_F(LoadSaveTest, FinishedPositionIsAnnouncedAtOnce) {
+    services.fileAnswers = {SaveFixture(
+        "WWWW....\n........\n........\n........\n........\n........\n........\n........\n", 0,
+        0, 1, 0, 1)};
+    auto host = Host();
+    LoadClick(host);
+    const auto messages = window.Only("message");
+    ASSERT_GE(messages.size(), 3u);
+    EXPECT_EQ(messages[1], "message information [Discora] White wins...Game Over.");
+    EXPECT_EQ(g.GameOver, kTrue);
+}
+
+TEST_F(LoadSaveTest, CancelledDialogsAskNothingAndDropTheSafetyCopy) {
+    WriteBytes(AutoSavePath(g), "left over");
+    auto host = Host();
+    LoadClick(host);
+    EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
+    WriteBytes(AutoSavePath(g), "left over");
+    SaveClick(host);
+    EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
+    EXPECT_TRUE(window.Only("message").empty());
+    ExpectPreviousGame();
+}
+
+TEST_F(LoadSaveTest, SaveWritesTheGameAndRefusesAnEmptyBoard) {
+    services.fileAnswers = {folder / "mine.dsc"};
+    auto host = Host();
+    SaveClick(host);
+    EXPECT_EQ(services.fileRequests.at(0).title, "Save Game");
+    EXPECT_EQ(window.Only("message"),
+              (std::vector<std::string>{
+                  "message information [Discora - Save File] File saved sucessfully."}));
+    const auto saved = ParseGameFile(ReadBytes(folder / "mine.dsc"));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->Board.SameSquares(g.Board));
+
+    window.Clear();
+    g.Board.Fill(Cell::Empty);
+    SaveClick(host);
+    EXPECT_EQ(services.fileRequests.size(), 1u);  // no dialog this time
+    EXPECT_EQ(window.Only("message"),
+              (std::vector<std::string>{
+                  "message critical [Discora - Save Game Error] An empty game board cannot be "
+                  "saved. Place some counters on the board before saving."}));
+}
+
+TEST_F(LoadSaveTest, FailedSaveKeepsTheEarlierFile) {
+    const std::string path = folder / "mine.dsc";
+    WriteBytes(path, "earlier save");
+    services.fileAnswers = {path};
+    auto host = Host();
+    {
+        NoFileGrowth diskFull;
+        SaveClick(host);
+    }
+    EXPECT_EQ(window.Only("message"),
+              (std::vector<std::string>{
+                  "message critical [Discora - Save File Error] The file could not be saved."}));
+    EXPECT_EQ(ReadBytes(path), "earlier save");
+}
+
+}  // namespace
+}  // namespace discora
