@@ -1,5 +1,6 @@
 #include "dialogs/label_button.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QShortcut>
 
@@ -10,6 +11,12 @@ LabelButton::LabelButton(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::RichText);
     color_ = palette().color(QPalette::ButtonText);
+    // A dark edge keeps the yellow of a hovered button readable on the light paper.
+    auto* edge = new QGraphicsDropShadowEffect(this);
+    edge->setOffset(1, 1);
+    edge->setBlurRadius(2);
+    edge->setColor(QColor(40, 20, 0, 230));
+    setGraphicsEffect(edge);
 }
 
 void LabelButton::setCaption(const QString& caption) {

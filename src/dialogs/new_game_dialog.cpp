@@ -36,6 +36,7 @@ QRadioButton* MakeOption(QGroupBox* frame, const QString& caption, const QString
     option->setToolTip(tip);
     option->setGeometry(10, top, frame->width() - 14, 22);
     option->setMouseTracking(true);
+    option->setFont(frame->font());
     SetTextColour(option, ButtonText());
     return option;
 }
@@ -184,7 +185,7 @@ void Form3::mouseMoveEvent(QMouseEvent* event) {
     if (childAt(event->position().toPoint())) return;
     okbtn->setTextColor(ButtonText());
     extbtn->setTextColor(ButtonText());
-    for (QGroupBox* frame : {Frame1, Frame2, Frame3}) SetTextColour(frame, ButtonText());
+    SetFrameColours(nullptr);
     QWidget::mouseMoveEvent(event);
 }
 
@@ -194,8 +195,13 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form3::SetFrameColours(QGroupBox* white) {
-    for (QGroupBox* frame : {Frame1, Frame2, Frame3})
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3}) {
         SetTextColour(frame, frame == white ? QColor(Qt::white) : ButtonText());
+        // A white caption sits on a dark tab so that it stands out from the light paper.
+        frame->setStyleSheet(frame == white ? "QGroupBox::title { color: white; background: "
+                                              "rgb(110, 60, 25); border-radius: 3px; }"
+                                            : QString());
+    }
 }
 
 void Form3::HoverOver(QObject* watched) {
