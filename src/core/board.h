@@ -11,7 +11,7 @@ constexpr int kBoardSize = 8;
 // The board is indexed (column, row), both 1..8: column 1 is the left edge, row 1 the top.
 // Index 0 of either dimension exists but is never used.
 class BoardArray {
-public:
+  public:
     BoardArray() { cells_.fill(Cell::Empty); }
 
     Cell& operator()(int col, int row) { return cells_[col * 9 + row]; }
@@ -30,7 +30,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::array<Cell, 81> cells_;
 };
 
@@ -39,9 +39,15 @@ constexpr bool OnBoard(int col, int row) {
 }
 
 // The game window's squares are numbered 1..64 row by row from the top left.
-constexpr int SquareIndex(int col, int row) { return col + (row - 1) * 8; }
-constexpr int IndexColumn(int index) { return (index - 1) % 8 + 1; }
-constexpr int IndexRow(int index) { return (index - 1) / 8 + 1; }
+constexpr int SquareIndex(int col, int row) {
+    return col + (row - 1) * 8;
+}
+constexpr int IndexColumn(int index) {
+    return (index - 1) % 8 + 1;
+}
+constexpr int IndexRow(int index) {
+    return (index - 1) / 8 + 1;
+}
 
 // The eight directions as (column step, row step), in the order every line scan uses:
 // right, left, down, up, down-right, up-left, up-right, down-left.
@@ -49,7 +55,7 @@ struct Direction {
     int dc;
     int dr;
 };
-constexpr std::array<Direction, 8> kDirections{{
-    {+1, 0}, {-1, 0}, {0, +1}, {0, -1}, {+1, +1}, {-1, -1}, {+1, -1}, {-1, +1}}};
+constexpr std::array<Direction, 8> kDirections{
+    {{+1, 0}, {-1, 0}, {0, +1}, {0, -1}, {+1, +1}, {-1, -1}, {+1, -1}, {-1, +1}}};
 
 }  // namespace discora

@@ -15,10 +15,14 @@ enum class Cell : std::uint8_t {
 
 constexpr char CellCode(Cell c) {
     switch (c) {
-        case Cell::Black: return 'B';
-        case Cell::White: return 'W';
-        case Cell::Highlight: return 'H';
-        case Cell::Empty: break;
+        case Cell::Black:
+            return 'B';
+        case Cell::White:
+            return 'W';
+        case Cell::Highlight:
+            return 'H';
+        case Cell::Empty:
+            break;
     }
     return 'E';
 }
@@ -26,16 +30,25 @@ constexpr char CellCode(Cell c) {
 // Exact, case-sensitive: only "B", "W", "E" and "H" are cell codes.
 constexpr std::optional<Cell> CellFromCode(char code) {
     switch (code) {
-        case 'B': return Cell::Black;
-        case 'W': return Cell::White;
-        case 'E': return Cell::Empty;
-        case 'H': return Cell::Highlight;
-        default: return std::nullopt;
+        case 'B':
+            return Cell::Black;
+        case 'W':
+            return Cell::White;
+        case 'E':
+            return Cell::Empty;
+        case 'H':
+            return Cell::Highlight;
+        default:
+            return std::nullopt;
     }
 }
 
 // Side 0 is black, any other value white.
-constexpr Cell OwnCell(int side) { return side == 0 ? Cell::Black : Cell::White; }
-constexpr Cell OpponentCell(int side) { return side == 0 ? Cell::White : Cell::Black; }
+constexpr Cell OwnCell(int side) {
+    return side == 0 ? Cell::Black : Cell::White;
+}
+constexpr Cell OpponentCell(int side) {
+    return side == 0 ? Cell::White : Cell::Black;
+}
 
 }  // namespace discora

@@ -9,9 +9,9 @@ enum class Menu {
     Save,
     SuggestMove,
     Quit,
-    Options,     // the whole Options menu
+    Options,  // the whole Options menu
     SetupBoard,
-    Levels,      // the Computer Level submenu
+    Levels,  // the Computer Level submenu
     Level1,
     Level2,
     Level3,
@@ -31,7 +31,7 @@ enum class Menu {
 // The rest of the game window that the turn timer and the file commands drive, besides the
 // board operations of GameWindow.
 class GameControls {
-public:
+  public:
     virtual ~GameControls() = default;
 
     virtual void SetMenuEnabled(Menu item, bool enabled) = 0;

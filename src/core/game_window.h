@@ -10,7 +10,7 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 
 // The game window as the rules see it. The Qt window implements it; tests record the calls.
 class GameWindow {
-public:
+  public:
     virtual ~GameWindow() = default;
 
     // Shows the square's current cell code.

@@ -8,23 +8,27 @@ namespace {
 
 Cell NextSetupCell(Cell c) {
     switch (c) {
-        case Cell::Empty: return Cell::White;
-        case Cell::White: return Cell::Black;
-        case Cell::Black: return Cell::Empty;
-        case Cell::Highlight: break;
+        case Cell::Empty:
+            return Cell::White;
+        case Cell::White:
+            return Cell::Black;
+        case Cell::Black:
+            return Cell::Empty;
+        case Cell::Highlight:
+            break;
     }
     return c;
 }
 
 // Clears MoveInProgress however the move ends.
 class MoveGuard {
-public:
+  public:
     explicit MoveGuard(GameState& g) : g_(g) { g_.MoveInProgress = true; }
     ~MoveGuard() { g_.MoveInProgress = false; }
     MoveGuard(const MoveGuard&) = delete;
     MoveGuard& operator=(const MoveGuard&) = delete;
 
-private:
+  private:
     GameState& g_;
 };
 

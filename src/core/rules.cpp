@@ -93,8 +93,8 @@ void WeightedCounts(const BoardArray& board, int level, int& white, int& black) 
             if (square == Cell::White) white += 2;
             if (square == Cell::Black) black += 2;
             if (level == 3 && square == Cell::Empty) {
-                for (const Cell corner : {board(e.corner1Col, e.corner1Row),
-                                          board(e.corner2Col, e.corner2Row)}) {
+                for (const Cell corner :
+                     {board(e.corner1Col, e.corner1Row), board(e.corner2Col, e.corner2Row)}) {
                     if (corner == Cell::White) white += 2;
                     if (corner == Cell::Black) black += 2;
                 }
@@ -126,8 +126,8 @@ void SwitchPlayer(GameState& g, GameWindow& window) {
 void CheckGameOver(GameState& g, GameWindow& window, std::int16_t mode) {
     g.GameOver = kFalse;
     if (mode == 0) {
-        const bool over = g.BlackCount + g.WhiteCount == 64 || g.WhiteCount == 0 ||
-                          g.BlackCount == 0;
+        const bool over =
+            g.BlackCount + g.WhiteCount == 64 || g.WhiteCount == 0 || g.BlackCount == 0;
         if (!over) return;
     }
     g.GameOver = kTrue;

@@ -25,7 +25,8 @@ void LabelButton::setCaption(const QString& caption) {
     shortcut_ = nullptr;
     const int amp = caption.indexOf('&');
     if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1] != '&') {
-        shortcut_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + caption[amp + 1]), window());
+        shortcut_ =
+            new QShortcut(QKeySequence(QStringLiteral("Alt+") + caption[amp + 1]), window());
         connect(shortcut_, &QShortcut::activated, this, [this] {
             if (isEnabled()) emit clicked();
         });

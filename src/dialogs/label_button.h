@@ -11,7 +11,7 @@ namespace discora {
 // access key (Alt + that letter clicks it), and has a text colour its dialog switches on hover.
 class LabelButton : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit LabelButton(QWidget* parent);
 
     void setCaption(const QString& caption);
@@ -19,13 +19,13 @@ public:
     void setTextColor(const QColor& color);
     QColor textColor() const { return color_; }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void Render();
 
     QString caption_;

@@ -23,7 +23,9 @@ namespace {
 
 const QColor kMaroon(128, 0, 0);
 
-QColor ButtonText() { return QApplication::palette().color(QPalette::ButtonText); }
+QColor ButtonText() {
+    return QApplication::palette().color(QPalette::ButtonText);
+}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -106,7 +108,8 @@ Form3::Form3(const NewGameHost& host)
     for (QWidget* w : std::initializer_list<QWidget*>{mode[0], mode[1], plyr[0], plyr[1], clr[0],
                                                       clr[1], okbtn, extbtn, Command3})
         w->installEventFilter(this);
-    for (QRadioButton* option : mode) connect(option, &QRadioButton::clicked, this, &Form3::ModeClick);
+    for (QRadioButton* option : mode)
+        connect(option, &QRadioButton::clicked, this, &Form3::ModeClick);
     connect(okbtn, &LabelButton::clicked, this, &Form3::BeginClick);
     connect(extbtn, &LabelButton::clicked, this, &Form3::QuitClick);
 

@@ -17,7 +17,7 @@ class LabelButton;
 // the computer, the colour to play; Begin sets the game up from these choices.
 class Form3 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form3(const NewGameHost& host);
 
     // Controls, as the tests and the hover texts know them.
@@ -37,12 +37,12 @@ public:
     void QuitClick();
     void ModeClick();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void HoverOver(QObject* watched);
     void SetFrameColours(QGroupBox* white);
     void SlideAway();

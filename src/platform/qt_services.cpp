@@ -21,10 +21,14 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::Information: return QMessageBox::Information;
-        case MsgIcon::Exclamation: return QMessageBox::Warning;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
@@ -50,18 +54,26 @@ MsgResult QtServices::MessageBox(const std::string& text, MsgIcon icon, MsgButto
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
     switch (buttons) {
-        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
         case MsgButtons::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             break;
-        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
     }
     const int pressed = box.exec();
     switch (pressed) {
-        case QMessageBox::Cancel: return MsgResult::Cancel;
-        case QMessageBox::Yes: return MsgResult::Yes;
-        case QMessageBox::No: return MsgResult::No;
-        default: break;
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        default:
+            break;
     }
     // A box closed without a button press counts as its negative answer.
     if (buttons == MsgButtons::YesNo && pressed != QMessageBox::Yes) return MsgResult::No;
@@ -77,7 +89,9 @@ std::optional<std::string> QtServices::SaveFileName(const FileDialogRequest& req
     return RunFileDialog(request, true);
 }
 
-bool QtServices::HasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool QtServices::HasAudioOutput() {
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
 
 void QtServices::PlayEffect(const std::string& path, std::function<void()> done) {
     auto* effect = new QSoundEffect(qApp);

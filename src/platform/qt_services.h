@@ -10,7 +10,7 @@ namespace discora {
 
 // The real services on Qt, Qt Multimedia and FluidSynth.
 class QtServices : public Services {
-public:
+  public:
     QtServices();
 
     MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,

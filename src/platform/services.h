@@ -10,18 +10,18 @@ namespace discora {
 
 // What a file dialog is asked to show.
 struct FileDialogRequest {
-    std::string title;       // "Open Game" or "Save Game"
-    std::string filterName;  // "SavedGames (*.dsc)"
-    std::string pattern;     // "*.dsc"
+    std::string title;             // "Open Game" or "Save Game"
+    std::string filterName;        // "SavedGames (*.dsc)"
+    std::string pattern;           // "*.dsc"
     std::string defaultExtension;  // "dsc"
-    std::string folder;      // the folder the dialog opens in
+    std::string folder;            // the folder the dialog opens in
 };
 
 // Everything outside the program's own windows that a test must be able to answer: message
 // boxes, file dialogs, sound, help, the shell and the end of the program. The Qt binding
 // (QtServices) is the real one; tests script a fake.
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // Modal; returns the button pressed.

@@ -18,11 +18,9 @@ void SilenceFluidSynth() {
 std::string FindGmSoundFont() {
     SilenceFluidSynth();
     const char* chosen = std::getenv("DISCORA_SOUNDFONT");
-    const char* candidates[] = {chosen,
-                                "/usr/share/sounds/sf2/default-GM.sf2",
-                                "/usr/share/sounds/sf3/default-GM.sf3",
-                                "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                                "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+    const char* candidates[] = {
+        chosen, "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
     for (const char* path : candidates) {
         if (path && *path && fluid_is_soundfont(path)) return path;
     }

@@ -9,7 +9,7 @@ namespace discora {
 // quit question is open.
 class Form1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     Form1();
 
     // Covers the screen and shows the backdrop.
@@ -17,10 +17,10 @@ public:
     void SetDimmed(bool dimmed);
     bool dimmed() const { return dimmed_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     bool dimmed_ = false;
 };
 

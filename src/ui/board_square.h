@@ -9,24 +9,24 @@ namespace discora {
 // of a quick pair arrives as a double click instead of a second click.
 class BoardSquare : public QWidget {
     Q_OBJECT
-public:
+  public:
     BoardSquare(int index, QWidget* parent);
 
     int index() const { return index_; }
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
-signals:
+  signals:
     void clicked(int index);
     void doubleClicked(int index);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     int index_;
     QPixmap picture_;
     bool pressed_ = false;

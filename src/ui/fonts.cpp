@@ -4,7 +4,8 @@ namespace discora {
 
 QFont GameFont(qreal pointSize, bool bold) {
     QFont font;
-    font.setFamilies(QStringList{"Georgia", "Gelasio", "Liberation Serif", "DejaVu Serif", "serif"});
+    font.setFamilies(
+        QStringList{"Georgia", "Gelasio", "Liberation Serif", "DejaVu Serif", "serif"});
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

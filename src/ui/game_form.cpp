@@ -39,8 +39,7 @@ constexpr int kGridLeft = 96;
 constexpr int kGridPitch = 624;
 constexpr int kSquareSize = 588;
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
-                  const QString& tip) {
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QString& tip) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
     label->setToolTip(tip);
@@ -102,8 +101,7 @@ void Form2::BuildControls() {
         auto* square = new BoardSquare(index, canvas_);
         const int col = IndexColumn(index), row = IndexRow(index);
         square->setGeometry(TwipRect(kGridLeft + kGridPitch * (col - 1),
-                                     kGridLeft + kGridPitch * (row - 1), kSquareSize,
-                                     kSquareSize));
+                                     kGridLeft + kGridPitch * (row - 1), kSquareSize, kSquareSize));
         connect(square, &BoardSquare::clicked, this, &Form2::OnGridClick);
         connect(square, &BoardSquare::doubleClicked, this, &Form2::OnGridDblClick);
         Grid[index - 1] = square;
@@ -132,8 +130,8 @@ void Form2::BuildControls() {
         dots_[i] = new ShapeWidget(ShapeWidget::Kind::Circle, Qt::NoPen, Qt::black, canvas_);
         dots_[i]->setGeometry(TwipRect(dotPlaces[i].x(), dotPlaces[i].y(), 204, 204));
     }
-    Mask = new ShapeWidget(ShapeWidget::Kind::Rectangle, QPen(Qt::black),
-                           art::GameOverVeilBrush(), canvas_);
+    Mask = new ShapeWidget(ShapeWidget::Kind::Rectangle, QPen(Qt::black), art::GameOverVeilBrush(),
+                           canvas_);
     Mask->setGeometry(TwipRect(48, 48, 5052, 5052));
     Mask->hide();
     Line1 = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::NoPen, Qt::black, canvas_);
@@ -147,8 +145,8 @@ void Form2::BuildControls() {
     Image2 = MakePicture(Scores, TwipRect(90, 960, 630, 630), "Blacks score.");
     for (QLabel** score : {&Label1, &Label2}) {
         const bool white = score == &Label1;
-        *score = MakeLabel(Scores, {}, white ? TwipRect(915, 360, 495, 375)
-                                             : TwipRect(915, 1080, 495, 375),
+        *score = MakeLabel(Scores, {},
+                           white ? TwipRect(915, 360, 495, 375) : TwipRect(915, 1080, 495, 375),
                            white ? "Whites score." : "Blacks score.");
         (*score)->setAlignment(Qt::AlignCenter);
         (*score)->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -185,10 +183,10 @@ void Form2::BuildMenus() {
     connect(add(game, Menu::New, "&New", QKeySequence("Ctrl+N")), &QAction::triggered, this,
             &Form2::NewClick);
     game->addSeparator();
-    connect(add(game, Menu::Load, "&Load Game", QKeySequence("Ctrl+O")), &QAction::triggered,
-            this, &Form2::LoadGameClick);
-    connect(add(game, Menu::Save, "&Save Game", QKeySequence("Ctrl+S")), &QAction::triggered,
-            this, &Form2::SaveGameClick);
+    connect(add(game, Menu::Load, "&Load Game", QKeySequence("Ctrl+O")), &QAction::triggered, this,
+            &Form2::LoadGameClick);
+    connect(add(game, Menu::Save, "&Save Game", QKeySequence("Ctrl+S")), &QAction::triggered, this,
+            &Form2::SaveGameClick);
     game->addSeparator();
     connect(add(game, Menu::SuggestMove, "Suggest &Move"), &QAction::triggered, this,
             &Form2::SuggestMoveMenuClick);
@@ -280,8 +278,7 @@ void Form2::Load() {
 void Form2::DrawCell(int col, int row) {
     if (!OnBoard(col, row)) return;
     BoardSquare* square = Grid[SquareIndex(col, row) - 1];
-    const bool cursorHere =
-        g_.CursorCol == col && g_.CursorRow == row && g_.KeyboardOn == kTrue;
+    const bool cursorHere = g_.CursorCol == col && g_.CursorRow == row && g_.KeyboardOn == kTrue;
     const bool highlighted = cursorHere || g_.TutorState == 1;
     const int size = square->width();
     const qreal dpr = square->devicePixelRatioF();
@@ -322,17 +319,23 @@ void Form2::ShowScores(int white, int black) {
     Label2->setText(QString::number(black));
 }
 
-void Form2::SetStatus(const std::string& text) { Status->setText(QString::fromStdString(text)); }
+void Form2::SetStatus(const std::string& text) {
+    Status->setText(QString::fromStdString(text));
+}
 
 void Form2::ShowSideToMove(int side) {
     image3White_ = side != 0;
-    Image3->setPixmap(art::Counter(image3White_, false, Image3->width(),
-                                   Image3->devicePixelRatioF()));
+    Image3->setPixmap(
+        art::Counter(image3White_, false, Image3->width(), Image3->devicePixelRatioF()));
 }
 
-void Form2::ShowGameOverVeil(bool shown) { Mask->setVisible(shown); }
+void Form2::ShowGameOverVeil(bool shown) {
+    Mask->setVisible(shown);
+}
 
-void Form2::EnableSuggestMove(bool enabled) { SetMenuEnabled(Menu::SuggestMove, enabled); }
+void Form2::EnableSuggestMove(bool enabled) {
+    SetMenuEnabled(Menu::SuggestMove, enabled);
+}
 
 MsgResult Form2::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
                             const std::string& title) {
@@ -360,11 +363,17 @@ void Form2::PlaySoundFile(const std::string& name) {
 
 // --- GameControls -------------------------------------------------------------------------
 
-void Form2::SetMenuEnabled(Menu item, bool enabled) { actions_.at(item)->setEnabled(enabled); }
+void Form2::SetMenuEnabled(Menu item, bool enabled) {
+    actions_.at(item)->setEnabled(enabled);
+}
 
-void Form2::SetMenuChecked(Menu item, bool checked) { actions_.at(item)->setChecked(checked); }
+void Form2::SetMenuChecked(Menu item, bool checked) {
+    actions_.at(item)->setChecked(checked);
+}
 
-void Form2::SetLevelCaption(int level) { levlab->setText(QString::number(level)); }
+void Form2::SetLevelCaption(int level) {
+    levlab->setText(QString::number(level));
+}
 
 void Form2::ShowLevelDisplay(bool shown) {
     levlab->setVisible(shown);
@@ -401,8 +410,9 @@ void Form2::LayoutGrid() {
     auto square = [this](int col, int row) { return Grid[SquareIndex(col, row) - 1]; };
     for (int row = 1; row <= 7; ++row) {
         for (int col = 1; col <= 8; ++col) {
-            if (col < 8) square(col + 1, row)->move(square(col, row)->x() + pitch,
-                                                    square(col + 1, row)->y());
+            if (col < 8)
+                square(col + 1, row)
+                    ->move(square(col, row)->x() + pitch, square(col + 1, row)->y());
             square(col, row + 1)->move(square(col, row + 1)->x(), square(col, row)->y() + pitch);
         }
     }
@@ -419,7 +429,9 @@ void Form2::LayoutGrid() {
 
 // --- commands -----------------------------------------------------------------------------
 
-bool Form2::BoardBusy() const { return g_.MoveInProgress; }
+bool Form2::BoardBusy() const {
+    return g_.MoveInProgress;
+}
 
 NewGameHost Form2::newGameHost() {
     return {g_, *this, *this, services_, backdrop_, this, quitCaption_};
@@ -432,8 +444,8 @@ void Form2::NewClick() {
         ShowGameOverVeil(false);
         return;
     }
-    if (MessageBox("This will end your current game.", MsgIcon::Exclamation,
-                   MsgButtons::OkCancel, "Discora - New Game") == MsgResult::Ok)
+    if (MessageBox("This will end your current game.", MsgIcon::Exclamation, MsgButtons::OkCancel,
+                   "Discora - New Game") == MsgResult::Ok)
         StartFreshGame();
 }
 
@@ -446,7 +458,11 @@ void Form2::StartFreshGame() {
 }
 
 LoadSaveHost Form2::loadSaveHost() {
-    return {g_, *this, *this, services_, [this] { ResetGame(newGameHost()); },
+    return {g_,
+            *this,
+            *this,
+            services_,
+            [this] { ResetGame(newGameHost()); },
             [this] {
                 return SetupBoardOk(g_, *this, *this, [this] { ShowNewGameDialog(newGameHost()); });
             }};
@@ -489,11 +505,17 @@ void Form2::AnimateWindowsClick() {
     g_.AnimWindows = action(Menu::AnimateWindows)->isChecked() ? kTrue : kFalse;
 }
 
-void Form2::SuggestMoveMenuClick() { SuggestMoveClick(g_, *this); }
+void Form2::SuggestMoveMenuClick() {
+    SuggestMoveClick(g_, *this);
+}
 
-void Form2::OnGridClick(int index) { GridClick(g_, *this, index); }
+void Form2::OnGridClick(int index) {
+    GridClick(g_, *this, index);
+}
 
-void Form2::OnGridDblClick(int index) { GridDblClick(g_, *this, index); }
+void Form2::OnGridDblClick(int index) {
+    GridDblClick(g_, *this, index);
+}
 
 // --- events -------------------------------------------------------------------------------
 
@@ -534,12 +556,26 @@ void Form2::ShowHoverText(QObject* watched) {
 
 // --- for tests ----------------------------------------------------------------------------
 
-QAction* Form2::action(Menu item) const { return actions_.at(item); }
-QString Form2::statusText() const { return Status->text(); }
-QString Form2::whiteScoreText() const { return Label1->text(); }
-QString Form2::blackScoreText() const { return Label2->text(); }
-QString Form2::levelText() const { return levlab->text(); }
-bool Form2::levelDisplayShown() const { return levlab->isVisible(); }
-bool Form2::veilShown() const { return Mask->isVisible(); }
+QAction* Form2::action(Menu item) const {
+    return actions_.at(item);
+}
+QString Form2::statusText() const {
+    return Status->text();
+}
+QString Form2::whiteScoreText() const {
+    return Label1->text();
+}
+QString Form2::blackScoreText() const {
+    return Label2->text();
+}
+QString Form2::levelText() const {
+    return levlab->text();
+}
+bool Form2::levelDisplayShown() const {
+    return levlab->isVisible();
+}
+bool Form2::veilShown() const {
+    return Mask->isVisible();
+}
 
 }  // namespace discora

@@ -27,7 +27,7 @@ class ShapeWidget;
 // status line, carries the menus and the two timers, and is the window the game logic draws on.
 class Form2 : public QMainWindow, public GameWindow, public GameControls {
     Q_OBJECT
-public:
+  public:
     Form2(GameState& game, Services& services, Form1& backdrop);
     ~Form2() override;
 
@@ -88,12 +88,12 @@ public:
     bool busyPointerShown() const { return busy_; }
     QTimer& turnTimer() { return Timer1; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void BuildMenus();
     void OnGridClick(int index);

@@ -9,15 +9,15 @@ namespace discora {
 // A drawn shape that lies over or under other controls and never takes the mouse: the board's
 // backing and frame, its marker dots, the game-over veil and the rule above the status line.
 class ShapeWidget : public QWidget {
-public:
+  public:
     enum class Kind { Rectangle, Circle };
 
     ShapeWidget(Kind kind, QPen border, QBrush fill, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Kind kind_;
     QPen border_;
     QBrush fill_;

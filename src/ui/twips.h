@@ -9,13 +9,17 @@ namespace discora {
 // the screen, so the proportions hold at any density.
 constexpr int kTwipsPerPixel = 15;
 
-inline int Px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
+inline int Px(int twips) {
+    return static_cast<int>(std::lround(twips / double(kTwipsPerPixel)));
+}
 
 inline QRect TwipRect(int left, int top, int width, int height) {
     return {Px(left), Px(top), Px(width), Px(height)};
 }
 
 // Rounds halves to the even neighbour.
-inline int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+inline int RoundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 }  // namespace discora

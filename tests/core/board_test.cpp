@@ -1,6 +1,7 @@
+#include "core/board.h"
+
 #include <gtest/gtest.h>
 
-#include "core/board.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "support/board_picture.h"

@@ -1,9 +1,10 @@
+#include "core/play.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/play.h"
 #include "core/rules.h"
 #include "support/board_picture.h"
 #include "support/recording_window.h"
@@ -16,7 +17,7 @@ using test::PictureOf;
 using test::RecordingWindow;
 
 class PlayerMoveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g.Board = BoardFromPicture(
             "........\n........\n........\n...BW...\n...WB...\n........\n........\n........\n");
@@ -35,10 +36,10 @@ TEST_F(PlayerMoveTest, LegalMoveRunsTheWholeSequence) {
                                          "........\n........\n........\n")));
     EXPECT_EQ(g.CurPlayer, 1);
     EXPECT_FALSE(g.MoveInProgress);
-    EXPECT_EQ(window.log, (std::vector<std::string>{
-                              "busy", "sound sounds/place.trb", "draw 5,3", "draw 5,4",
-                              "scores white 1 black 4", "status Whites turn...", "side white",
-                              "normal"}));
+    EXPECT_EQ(window.log,
+              (std::vector<std::string>{"busy", "sound sounds/place.trb", "draw 5,3", "draw 5,4",
+                                        "scores white 1 black 4", "status Whites turn...",
+                                        "side white", "normal"}));
 }
 
 TEST_F(PlayerMoveTest, IllegalClicksChangeNothing) {
@@ -60,12 +61,10 @@ TEST_F(PlayerMoveTest, IgnoredWhileTheBoardIsBusy) {
         bool moveInProgress;
         std::int16_t tutorState;
     };
-    for (const Case& c : {Case{"computer to move", 1, false, 0},
-                          Case{"computer's square shown", 2, false, 0},
-                          Case{"suggestion requested", 3, false, 0},
-                          Case{"suggestion shown", 4, false, 0},
-                          Case{"a move still animating", 0, true, 0},
-                          Case{"tutor explaining", 0, false, 1}}) {
+    for (const Case& c :
+         {Case{"computer to move", 1, false, 0}, Case{"computer's square shown", 2, false, 0},
+          Case{"suggestion requested", 3, false, 0}, Case{"suggestion shown", 4, false, 0},
+          Case{"a move still animating", 0, true, 0}, Case{"tutor explaining", 0, false, 1}}) {
         GameState s = g;
         s.TimerJob = c.timerJob;
         s.MoveInProgress = c.moveInProgress;
@@ -131,7 +130,7 @@ TEST_F(PlayerMoveTest, LastSquareEndsTheGameWithoutSwitching) {
 
 // The flip animation lets other events run; a click arriving then must not start a second move.
 class ReentrantWindow : public RecordingWindow {
-public:
+  public:
     GameState* game = nullptr;
     int reentered = 0;
     void Delay(int ms) override {

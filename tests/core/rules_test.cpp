@@ -1,9 +1,10 @@
+#include "core/rules.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/rules.h"
 #include "support/board_picture.h"
 #include "support/recording_window.h"
 
@@ -58,35 +59,45 @@ TEST(CheckMove, LineRules) {
         bool legal;
     };
     const Case cases[] = {
-        {"an empty board has no move", "........\n........\n........\n........\n"
-                                       "........\n........\n........\n........\n",
+        {"an empty board has no move",
+         "........\n........\n........\n........\n"
+         "........\n........\n........\n........\n",
          0, 4, 4, false},
-        {"opponent line running into the edge", "..WWWWWW\n........\n........\n........\n"
-                                                "........\n........\n........\n........\n",
+        {"opponent line running into the edge",
+         "..WWWWWW\n........\n........\n........\n"
+         "........\n........\n........\n........\n",
          0, 2, 1, false},
-        {"own counter next to the square", ".BWB....\n........\n........\n........\n"
-                                           "........\n........\n........\n........\n",
+        {"own counter next to the square",
+         ".BWB....\n........\n........\n........\n"
+         "........\n........\n........\n........\n",
          0, 1, 1, false},
-        {"empty square next to the square", "..WB....\n........\n........\n........\n"
-                                            "........\n........\n........\n........\n",
+        {"empty square next to the square",
+         "..WB....\n........\n........\n........\n"
+         "........\n........\n........\n........\n",
          0, 1, 1, false},
-        {"highlight passed over", ".WHB....\n........\n........\n........\n"
-                                  "........\n........\n........\n........\n",
+        {"highlight passed over",
+         ".WHB....\n........\n........\n........\n"
+         "........\n........\n........\n........\n",
          0, 1, 1, true},
-        {"empty instead of the highlight", ".WEB....\n........\n........\n........\n"
-                                           "........\n........\n........\n........\n",
+        {"empty instead of the highlight",
+         ".WEB....\n........\n........\n........\n"
+         "........\n........\n........\n........\n",
          0, 1, 1, false},
-        {"highlight first on the line", ".HWB....\n........\n........\n........\n"
-                                        "........\n........\n........\n........\n",
+        {"highlight first on the line",
+         ".HWB....\n........\n........\n........\n"
+         "........\n........\n........\n........\n",
          0, 1, 1, false},
-        {"diagonal into the corner", "B.......\n.W......\n........\n........\n"
-                                     "........\n........\n........\n........\n",
+        {"diagonal into the corner",
+         "B.......\n.W......\n........\n........\n"
+         "........\n........\n........\n........\n",
          0, 3, 3, true},
-        {"corner, up-right diagonal", "........\n........\n........\n........\n"
-                                      "........\n.....B..\n......W.\n.......E\n",
+        {"corner, up-right diagonal",
+         "........\n........\n........\n........\n"
+         "........\n.....B..\n......W.\n.......E\n",
          0, 8, 8, true},
-        {"white flanks too", "........\n........\n........\n..WBBBE.\n"
-                             "........\n........\n........\n........\n",
+        {"white flanks too",
+         "........\n........\n........\n..WBBBE.\n"
+         "........\n........\n........\n........\n",
          1, 7, 4, true},
     };
     for (const Case& c : cases) {
@@ -124,34 +135,54 @@ TEST(CaptureCounters, TurnsEveryFlankedLineInOrder) {
         std::vector<std::string> frames;  // squares shown turning, in order
     };
     const Case cases[] = {
-        {"only the flanked line", kStartBlackToMove, 0, 5, 3,
+        {"only the flanked line",
+         kStartBlackToMove,
+         0,
+         5,
+         3,
          "........\n........\n....B...\n...BB...\n...WB...\n........\n........\n........\n",
          {"5,4"}},
-        {"right before down", "BWB.....\nW.......\nB.......\n........\n........\n........\n"
-                              "........\n........\n",
-         0, 1, 1,
+        {"right before down",
+         "BWB.....\nW.......\nB.......\n........\n........\n........\n"
+         "........\n........\n",
+         0,
+         1,
+         1,
          "BBB.....\nB.......\nB.......\n........\n........\n........\n........\n........\n",
          {"2,1", "1,2"}},
-        {"stops at the first own counter", "BWWBWB..\n........\n........\n........\n"
-                                           "........\n........\n........\n........\n",
-         0, 1, 1,
+        {"stops at the first own counter",
+         "BWWBWB..\n........\n........\n........\n"
+         "........\n........\n........\n........\n",
+         0,
+         1,
+         1,
          "BBBBWB..\n........\n........\n........\n........\n........\n........\n........\n",
          {"2,1", "3,1"}},
-        {"open lines stay", "BWW.....\nW.......\nW.......\n........\n........\n........\n"
-                            "........\n........\n",
-         0, 1, 1,
+        {"open lines stay",
+         "BWW.....\nW.......\nW.......\n........\n........\n........\n"
+         "........\n........\n",
+         0,
+         1,
+         1,
          "BWW.....\nW.......\nW.......\n........\n........\n........\n........\n........\n",
          {}},
-        {"highlight kept", "BWHB....\n........\n........\n........\n........\n........\n"
-                           "........\n........\n",
-         0, 1, 1,
+        {"highlight kept",
+         "BWHB....\n........\n........\n........\n........\n........\n"
+         "........\n........\n",
+         0,
+         1,
+         1,
          "BBHB....\n........\n........\n........\n........\n........\n........\n........\n",
          {"2,1"}},
-        {"all eight directions, in their order", "B..B..B.\n.W.W.W..\n..WWW...\nBWWWWWWB\n"
-                                                 "..WWW...\n.W.W.W..\nB..B..B.\n........\n",
-         0, 4, 4, nullptr,
-         {"5,4", "6,4", "7,4", "3,4", "2,4", "4,5", "4,6", "4,3", "4,2", "5,5", "6,6", "3,3",
-          "2,2", "5,3", "6,2", "3,5", "2,6"}},
+        {"all eight directions, in their order",
+         "B..B..B.\n.W.W.W..\n..WWW...\nBWWWWWWB\n"
+         "..WWW...\n.W.W.W..\nB..B..B.\n........\n",
+         0,
+         4,
+         4,
+         nullptr,
+         {"5,4", "6,4", "7,4", "3,4", "2,4", "4,5", "4,6", "4,3", "4,2", "5,5", "6,6", "3,3", "2,2",
+          "5,3", "6,2", "3,5", "2,6"}},
     };
     for (const Case& c : cases) {
         GameState g;
@@ -187,9 +218,9 @@ TEST(AnimateFlip, FrameOrderDependsOnTheNewColour) {
     RecordingWindow window;
     g.Board(4, 1) = Cell::Black;  // black takes (2,1) and (3,1)
     CaptureCounters(g, &window, 0, 4, 1, kTrue);
-    const std::vector<std::string> toBlack{
-        "frame 3,1 1", "delay 40", "frame 3,1 2", "delay 40", "frame 3,1 3", "delay 40",
-        "frame 3,1 4", "delay 40", "draw 3,1"};
+    const std::vector<std::string> toBlack{"frame 3,1 1", "delay 40",    "frame 3,1 2",
+                                           "delay 40",    "frame 3,1 3", "delay 40",
+                                           "frame 3,1 4", "delay 40",    "draw 3,1"};
     ASSERT_GE(window.log.size(), toBlack.size());
     EXPECT_EQ(std::vector<std::string>(window.log.begin(), window.log.begin() + 9), toBlack);
     EXPECT_EQ(window.log.size(), 18u);
@@ -197,9 +228,9 @@ TEST(AnimateFlip, FrameOrderDependsOnTheNewColour) {
     window.Clear();
     g.Board(5, 8) = Cell::White;  // white takes (4,8)
     CaptureCounters(g, &window, 1, 5, 8, kTrue);
-    const std::vector<std::string> toWhite{
-        "frame 4,8 4", "delay 40", "frame 4,8 3", "delay 40", "frame 4,8 2", "delay 40",
-        "frame 4,8 1", "delay 40", "draw 4,8"};
+    const std::vector<std::string> toWhite{"frame 4,8 4", "delay 40",    "frame 4,8 3",
+                                           "delay 40",    "frame 4,8 2", "delay 40",
+                                           "frame 4,8 1", "delay 40",    "draw 4,8"};
     EXPECT_EQ(window.log, toWhite);
 }
 
@@ -261,21 +292,20 @@ TEST(CheckGameOver, ResultsAndTheQuietCase) {
         int white, black;
         const char* message;
     };
-    for (const Case& c : {Case{33, 31, "White wins...Game Over."},
-                          Case{32, 32, "It's a draw...Game Over."},
-                          Case{10, 0, "White wins...Game Over."},
-                          Case{0, 3, "Black wins...Game Over."}}) {
+    for (const Case& c :
+         {Case{33, 31, "White wins...Game Over."}, Case{32, 32, "It's a draw...Game Over."},
+          Case{10, 0, "White wins...Game Over."}, Case{0, 3, "Black wins...Game Over."}}) {
         GameState g;
         g.WhiteCount = static_cast<std::int16_t>(c.white);
         g.BlackCount = static_cast<std::int16_t>(c.black);
         RecordingWindow window;
         CheckGameOver(g, window, 0);
         EXPECT_EQ(g.GameOver, kTrue);
-        EXPECT_EQ(window.log,
-                  (std::vector<std::string>{
-                      "veil shown", std::string("message information [Discora] ") + c.message,
-                      "normal", "sugmov off",
-                      "status GAME OVER. Click Game-New to begin a new game."}));
+        EXPECT_EQ(
+            window.log,
+            (std::vector<std::string>{
+                "veil shown", std::string("message information [Discora] ") + c.message, "normal",
+                "sugmov off", "status GAME OVER. Click Game-New to begin a new game."}));
     }
     GameState g;
     g.GameOver = kTrue;
@@ -320,9 +350,8 @@ TEST(NextTurn, NeitherSideCanMoveEndsTheGame) {
                   "message exclamation [Discora] White has no legal move...Blacks turn.",
                   "status Blacks turn...", "side black",
                   "message exclamation [Discora] Black has no legal move...Whites turn.",
-                  "veil shown", "message information [Discora] White wins...Game Over.",
-                  "normal", "sugmov off",
-                  "status GAME OVER. Click Game-New to begin a new game."}));
+                  "veil shown", "message information [Discora] White wins...Game Over.", "normal",
+                  "sugmov off", "status GAME OVER. Click Game-New to begin a new game."}));
 }
 
 TEST(NextTurn, TwoPlayerGamePostsNoJob) {

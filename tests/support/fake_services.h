@@ -13,7 +13,7 @@ namespace discora::test {
 // Yes/No boxes, when the script is empty); file dialogs the next scripted path; sounds are only
 // written down. Every message box and effect lands in `log`.
 class FakeServices : public Services {
-public:
+  public:
     std::vector<std::string> log;
     std::deque<MsgResult> answers;
     std::deque<std::optional<std::string>> fileAnswers;
@@ -72,7 +72,7 @@ public:
     }
     std::vector<std::function<void()>> pendingEffects;
 
-private:
+  private:
     std::optional<std::string> NextFile(const FileDialogRequest& request) {
         fileRequests.push_back(request);
         log.push_back("file dialog " + request.title);
@@ -83,10 +83,14 @@ private:
     }
     static std::string IconName(MsgIcon icon) {
         switch (icon) {
-            case MsgIcon::Information: return "information";
-            case MsgIcon::Exclamation: return "exclamation";
-            case MsgIcon::Question: return "question";
-            case MsgIcon::Critical: return "critical";
+            case MsgIcon::Information:
+                return "information";
+            case MsgIcon::Exclamation:
+                return "exclamation";
+            case MsgIcon::Question:
+                return "question";
+            case MsgIcon::Critical:
+                return "critical";
         }
         return "?";
     }

@@ -11,7 +11,7 @@ namespace discora::test {
 // A game window that writes down every call, one line each, and answers message boxes from a
 // script (OK, or Yes for Yes/No boxes, when the script is empty).
 class RecordingWindow : public GameWindow {
-public:
+  public:
     std::vector<std::string> log;
     std::deque<MsgResult> answers;
 
@@ -50,17 +50,21 @@ public:
     }
     void Clear() { log.clear(); }
 
-private:
+  private:
     void Add(std::string line) { log.push_back(std::move(line)); }
     static std::string Square(int col, int row) {
         return std::to_string(col) + "," + std::to_string(row);
     }
     static std::string IconName(MsgIcon icon) {
         switch (icon) {
-            case MsgIcon::Information: return "information";
-            case MsgIcon::Exclamation: return "exclamation";
-            case MsgIcon::Question: return "question";
-            case MsgIcon::Critical: return "critical";
+            case MsgIcon::Information:
+                return "information";
+            case MsgIcon::Exclamation:
+                return "exclamation";
+            case MsgIcon::Question:
+                return "question";
+            case MsgIcon::Critical:
+                return "critical";
         }
         return "?";
     }

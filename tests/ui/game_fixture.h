@@ -76,7 +76,7 @@ inline void AnswerNewGameDialog(DialogChoice choice, std::function<void(Form3&)>
 // A game window on a private folder, with fake services. The settings file it reads at start
 // switches both animations off so that games run quickly; tests that need them switch them on.
 class GameWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/discora-ui-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -15,16 +15,15 @@ TEST_F(GameWindowTest, DialogChoicesSetUpTheGame) {
     };
     const Case cases[] = {
         {{true, true, true}, 1, 0, 1, kNoJob},            // the dialog's defaults
-        {{true, true, false}, 1, 0, 0, kComputerToMove},   // computer black opens
-        {{true, false, true}, 1, 1, 1, kComputerToMove},   // computer white opens
-        {{true, false, false}, 1, 1, 0, kNoJob},
-        {{false, true, true}, 0, 0, 1, kNoJob},
+        {{true, true, false}, 1, 0, 0, kComputerToMove},  // computer black opens
+        {{true, false, true}, 1, 1, 1, kComputerToMove},  // computer white opens
+        {{true, false, false}, 1, 1, 0, kNoJob},         {{false, true, true}, 0, 0, 1, kNoJob},
         {{false, false, false}, 0, 1, 1, kNoJob},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "computer " << c.choice.againstComputer << " black starts "
-                                        << c.choice.blackStarts << " user black "
-                                        << c.choice.userBlack);
+        SCOPED_TRACE(testing::Message()
+                     << "computer " << c.choice.againstComputer << " black starts "
+                     << c.choice.blackStarts << " user black " << c.choice.userBlack);
         TearDown();
         SetUp();
         StartGame(c.choice);
@@ -114,8 +113,9 @@ TEST_F(GameWindowTest, QuitFromTheDialogAsksFirst) {
     });
     form->Load();
     EXPECT_EQ(services.Messages(),
-              (std::vector<std::string>(2, "message exclamation [Discora - Confirm Quit] Are "
-                                           "you sure you want to quit?")));
+              (std::vector<std::string>(2,
+                                        "message exclamation [Discora - Confirm Quit] Are "
+                                        "you sure you want to quit?")));
 }
 
 TEST_F(GameWindowTest, SlidingDialogKeepsQuitDisabledUntilItHasGone) {
@@ -124,7 +124,8 @@ TEST_F(GameWindowTest, SlidingDialogKeepsQuitDisabledUntilItHasGone) {
     AnswerNewGameDialog({}, [&](Form3& dialog) {
         // LoadSettings has run by now; switch the slide on for this dialog.
         game.AnimWindows = kTrue;
-        QTimer::singleShot(60, [&, d = &dialog] { quitEnabledDuringSlide.push_back(d->extbtn->isEnabled()); });
+        QTimer::singleShot(
+            60, [&, d = &dialog] { quitEnabledDuringSlide.push_back(d->extbtn->isEnabled()); });
     });
     form->Load();
     ASSERT_FALSE(quitEnabledDuringSlide.empty());
