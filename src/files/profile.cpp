@@ -71,24 +71,29 @@ std::optional<std::string_view> KeyName(std::string_view line) {
 
 }  // namespace
 
-Profile::Profile(std::string_view text) {
-    std::optional<std::string_view> section;
-    for (const Line& l : SplitLines(text)) {
-        const std::string_view line = text.substr(l.begin, l.end - l.begin);
+Profile::Profile(std::string_view text) : text_(text) {
+    const std::string_view all(text_);
+    const auto span = [&all](std::string_view part) {
+        return Span{static_cast<std::size_t>(part.data() - all.data()), part.size()};
+    };
+    std::optional<Span> section;
+    for (const Line& l : SplitLines(all)) {
+        const std::string_view line = all.substr(l.begin, l.end - l.begin);
         if (const auto name = SectionName(line)) {
-            section = name;
+            section = span(*name);
             continue;
         }
         const auto key = KeyName(line);
         if (!section || !key) continue;
         const std::string_view value = WithoutQuotes(Trim(line.substr(line.find('=') + 1)));
-        entries_.push_back({std::string(*section), std::string(*key), std::string(value)});
+        entries_.push_back({*section, span(*key), span(value)});
     }
 }
 
 std::optional<std::string> Profile::Find(std::string_view section, std::string_view key) const {
     for (const Entry& e : entries_)
-        if (SameName(e.section, section) && SameName(e.key, key)) return e.value;
+        if (SameName(View(e.section), section) && SameName(View(e.key), key))
+            return std::string(View(e.value));
     return std::nullopt;
 }
 

@@ -28,11 +28,19 @@ class Profile {
     static constexpr std::size_t kValueLimit = 9;
 
   private:
-    struct Entry {
-        std::string section;
-        std::string key;
-        std::string value;
+    // A piece of text_, kept as offsets so that the profile can be copied and moved.
+    struct Span {
+        std::size_t begin;
+        std::size_t size;
     };
+    struct Entry {
+        Span section;
+        Span key;
+        Span value;
+    };
+    std::string_view View(Span s) const { return std::string_view(text_).substr(s.begin, s.size); }
+
+    std::string text_;
     std::vector<Entry> entries_;
 };
 

@@ -127,17 +127,30 @@ TEST_F(Settings, DamagedValueResetsEverythingAndRewrites) {
 }
 
 TEST_F(Settings, DamagedValueInAFileThatCannotBeRewritten) {
-    WriteBytes(ini, SettingsFile("abc"));
-    {
-        test::NoFileGrowth full;
-        Load();
+    // The rows before the failing one and the failing one itself keep their defaults; the rows
+    // after it come from the old file.
+    struct Case {
+        std::string file;
+        std::string options;
+    };
+    const Case cases[] = {
+        {SettingsFile("abc"),
+         "music 1, level 3, windows 0, counters 0, keyboard -1, arrows 0, keys [Q|I|K|J|L]"},
+        {SettingsFile("2", "yes"),
+         "music 1, level 1, windows -1, counters 0, keyboard -1, arrows 0, keys [Q|I|K|J|L]"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(ini, c.file);
+        window.Clear();
+        {
+            test::NoFileGrowth full;
+            Load();
+        }
+        EXPECT_EQ(window.log, std::vector<std::string>{kSaveError});
+        EXPECT_EQ(Options(g), c.options);
+        EXPECT_EQ(ReadBytes(ini), c.file);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"discora.ini"});
     }
-    EXPECT_EQ(window.log, std::vector<std::string>{kSaveError});
-    // The failing row keeps its default; the rows after it come from the old file.
-    EXPECT_EQ(Options(g),
-              "music 1, level 3, windows 0, counters 0, keyboard -1, arrows 0, keys [Q|I|K|J|L]");
-    EXPECT_EQ(ReadBytes(ini), SettingsFile("abc"));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"discora.ini"});
 }
 
 TEST_F(Settings, FolderInTheFilesPlace) {
