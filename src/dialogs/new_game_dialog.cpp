@@ -12,6 +12,7 @@
 #include "core/rules.h"
 #include "dialogs/label_button.h"
 #include "files/settings.h"
+#include "platform/screen.h"
 #include "ui/art/artwork.h"
 #include "ui/fonts.h"
 #include "ui/quit_question.h"
@@ -168,8 +169,7 @@ void Form3::BeginClick() {
 }
 
 void Form3::SlideAway() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidthTwips = (screen ? screen->geometry().right() + 1 : 1024) * kTwipsPerPixel;
+    const int screenWidthTwips = ScreenSizeTwips().width();
     for (int left = x() * kTwipsPerPixel; left <= screenWidthTwips; left += 200) {
         move(left / kTwipsPerPixel, y());
         QApplication::processEvents();
