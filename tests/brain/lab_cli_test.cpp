@@ -1,6 +1,7 @@
 // Runs the discora-lab program itself and reads what it prints.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -18,7 +19,9 @@ struct Outcome {
 };
 
 Outcome RunLab(const std::vector<std::string>& args) {
-    const std::string errPath = testing::TempDir() + "discora_lab_stderr.txt";
+    // One file per test process: CTest runs the tests of this program side by side.
+    const std::string errPath =
+        testing::TempDir() + "discora_lab_stderr_" + std::to_string(::getpid()) + ".txt";
     std::string command = DISCORA_LAB_PATH;
     for (const std::string& a : args) command += " '" + a + "'";
     command += " 2>'" + errPath + "'";
@@ -35,6 +38,7 @@ Outcome RunLab(const std::vector<std::string>& args) {
     std::stringstream text;
     text << err.rdbuf();
     result.err = text.str();
+    std::remove(errPath.c_str());
     return result;
 }
 
