@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/recording_controls.h"
+#include "support/recording_controls.h"
 #include "files/scratch_folder.h"
 #include "support/board_picture.h"
 #include "support/recording_window.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "files/game_file.h"
-#include "recording_controls.h"
+#include "support/recording_controls.h"
 #include "scratch_folder.h"
 #include "support/board_picture.h"
 #include "support/fake_services.h"

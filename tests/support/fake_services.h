@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "support/icon_name.h"
 
 namespace discora::test {
 
@@ -80,19 +81,6 @@ class FakeServices : public Services {
         auto answer = fileAnswers.front();
         fileAnswers.pop_front();
         return answer;
-    }
-    static std::string IconName(MsgIcon icon) {
-        switch (icon) {
-            case MsgIcon::Information:
-                return "information";
-            case MsgIcon::Exclamation:
-                return "exclamation";
-            case MsgIcon::Question:
-                return "question";
-            case MsgIcon::Critical:
-                return "critical";
-        }
-        return "?";
     }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_window.h"
+#include "support/icon_name.h"
 
 namespace discora::test {
 
@@ -54,19 +55,6 @@ class RecordingWindow : public GameWindow {
     void Add(std::string line) { log.push_back(std::move(line)); }
     static std::string Square(int col, int row) {
         return std::to_string(col) + "," + std::to_string(row);
-    }
-    static std::string IconName(MsgIcon icon) {
-        switch (icon) {
-            case MsgIcon::Information:
-                return "information";
-            case MsgIcon::Exclamation:
-                return "exclamation";
-            case MsgIcon::Question:
-                return "question";
-            case MsgIcon::Critical:
-                return "critical";
-        }
-        return "?";
     }
 };
 

@@ -1,6 +1,7 @@
 #include "files/game_file.h"
 #include "game_fixture.h"
 #include "support/board_picture.h"
+#include "support/recording_controls.h"
 
 namespace discora::test {
 namespace {
@@ -63,16 +64,8 @@ TEST_F(GameWindowTest, GameSavedDuringASuggestionReadsBack) {
     form->SaveGameClick();
     GameState reread;
     RecordingWindow quiet;
-    struct NoControls : GameControls {
-        void SetMenuEnabled(Menu, bool) override {}
-        void SetMenuChecked(Menu, bool) override {}
-        void SetLevelCaption(int) override {}
-        void ShowLevelDisplay(bool) override {}
-        void RestoreGameWindow() override {}
-        void SetTurnTimerEnabled(bool) override {}
-        void DrawBoard() override {}
-        void CloseSetupBoard() override {}
-    } controls;
+    std::vector<std::string> log;
+    RecordingControls controls(log);
     ASSERT_EQ(ReadGameFile(reread, quiet, controls, path, 0), kTrue);
     EXPECT_EQ(reread.Board(game.BestCol, game.BestRow), Cell::Empty);
 }
