@@ -267,7 +267,7 @@ void Form2::Load() {
     setFixedSize(sizeHint());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    show();
+    // The window shows once the player has begun a game in the new-game dialog.
     Timer1.start();
     ResetGame(newGameHost());
     quitCaption_ = " &Quit";
