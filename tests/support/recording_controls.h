@@ -35,6 +35,14 @@ class RecordingControls : public GameControls {
   private:
     static std::string Name(Menu item) {
         switch (item) {
+            case Menu::New:
+                return "New";
+            case Menu::Load:
+                return "Load";
+            case Menu::Save:
+                return "Save";
+            case Menu::Options:
+                return "op";
             case Menu::SuggestMove:
                 return "sugmov";
             case Menu::SetupBoard:

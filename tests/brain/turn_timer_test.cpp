@@ -1,0 +1,186 @@
+#include "brain/turn_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/board_picture.h"
+#include "support/recording_controls.h"
+#include "support/recording_window.h"
+
+namespace discora {
+namespace {
+
+using test::BoardFromPicture;
+using test::RecordingControls;
+using test::RecordingWindow;
+
+class TurnTimerTest : public ::testing::Test {
+  protected:
+    TurnTimerTest() : controls(window.log) {
+        g.Board = BoardFromPicture(
+            "........\n........\n........\n...BW...\n...WB...\n........\n........\n........\n");
+        g.AnimCounters = kFalse;
+        g.GameMode = 1;
+        g.CompPlayer = 1;
+        g.CurPlayer = 1;
+    }
+    bool Logged(const std::string& line) const {
+        return std::find(window.log.begin(), window.log.end(), line) != window.log.end();
+    }
+    std::size_t Index(const std::string& line) const {
+        return std::find(window.log.begin(), window.log.end(), line) - window.log.begin();
+    }
+
+    GameState g;
+    RecordingWindow window;
+    RecordingControls controls;
+};
+
+TEST_F(TurnTimerTest, ComputerMoveIsShownOnOneTickAndPlayedOnTheNext) {
+    g.TimerJob = kComputerToMove;
+    TurnTimerTick(g, window, controls);
+    EXPECT_EQ(g.TimerJob, kComputerSquareShown);
+    ASSERT_NE(g.BestCol, 0);
+    EXPECT_EQ(g.Board(g.BestCol, g.BestRow), Cell::Highlight);
+    const std::string moving = "status Moving at : (row " + std::to_string(g.BestRow) + ",column " +
+                               std::to_string(g.BestCol) + ")";
+    EXPECT_TRUE(Logged(moving));
+    // The search runs with the file commands and the options out of reach.
+    EXPECT_LT(Index("timer off"), Index("status Computing a move....Please wait......"));
+    EXPECT_LT(Index("Save disabled"), Index("busy"));
+    EXPECT_LT(Index("Load disabled"), Index("busy"));
+    EXPECT_LT(Index("sugmov disabled"), Index("busy"));
+    EXPECT_LT(Index("op disabled"), Index("busy"));
+    EXPECT_LT(Index("normal"), Index("Save enabled"));
+    EXPECT_LT(Index("op enabled"), Index(moving));
+    EXPECT_EQ(window.log.back(), "timer on");
+
+    const int col = g.BestCol, row = g.BestRow;
+    window.Clear();
+    TurnTimerTick(g, window, controls);
+    EXPECT_EQ(window.log.at(1), "delay 500");
+    EXPECT_EQ(g.Board(col, row), Cell::White);
+    EXPECT_EQ(g.CurPlayer, 0);
+    EXPECT_EQ(g.TimerJob, kNoJob);
+}
+
+TEST_F(TurnTimerTest, OptionsStayDisabledWhileTheTutorRuns) {
+    g.TutorState = 2;
+    g.TimerJob = kComputerToMove;
+    TurnTimerTick(g, window, controls);
+    EXPECT_TRUE(Logged("op disabled"));
+    EXPECT_FALSE(Logged("op enabled"));
+}
+
+TEST_F(TurnTimerTest, PassAfterTheComputersMoveStartsTheNextSearchInTheSameTick) {
+    // White (the computer) plays its shown square (1,1); black then has no move and white moves
+    // again.
+    g.Board = BoardFromPicture(
+        "HBWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWB\nWWWWWW..\nWWWWWWW.\nWWWWWWWW\n");
+    g.TimerJob = kComputerSquareShown;
+    g.BestCol = 1;
+    g.BestRow = 1;
+    TurnTimerTick(g, window, controls);
+    EXPECT_TRUE(Logged("message exclamation [Discora] Black has no legal move...Whites turn."));
+    EXPECT_LT(Index("message exclamation [Discora] Black has no legal move...Whites turn."),
+              Index("status Computing a move....Please wait......"));
+    EXPECT_EQ(g.TimerJob, kComputerSquareShown);
+}
+
+TEST_F(TurnTimerTest, NoMoveForTheSideToMove) {
+    g.Board = BoardFromPicture(
+        "WWWW....\n........\n........\n........\n........\n........\n........\n........\n");
+    g.TimerJob = kComputerToMove;
+    TurnTimerTick(g, window, controls);
+    EXPECT_EQ(g.TimerJob, kNoJob);
+    EXPECT_TRUE(
+        Logged("message critical [Discora] No legal moves are available for the current player."));
+    EXPECT_EQ(window.Only("status").back(), "status Computing a move....Please wait......");
+}
+
+TEST_F(TurnTimerTest, SuggestionAtExpertShownThenTakenOff) {
+    g.CurPlayer = 0;
+    g.Level = 1;
+    SuggestMoveClick(g, window);
+    EXPECT_EQ(g.TimerJob, kSuggestionRequested);
+    EXPECT_EQ(g.SuggestCount, 1);
+    TurnTimerTick(g, window, controls);
+    EXPECT_EQ(g.Level, 1);
+    EXPECT_EQ(g.TimerJob, kSuggestionShown);
+    const int col = g.BestCol, row = g.BestRow;
+    EXPECT_EQ(g.Board(col, row), Cell::Highlight);
+    EXPECT_EQ(window.Only("status").back(), "status Move suggested at : (row " +
+                                                std::to_string(row) + ",column " +
+                                                std::to_string(col) + ")");
+    window.Clear();
+    TurnTimerTick(g, window, controls);
+    EXPECT_EQ(window.log.at(1), "delay 1000");
+    EXPECT_EQ(g.Board(col, row), Cell::Empty);
+    EXPECT_EQ(g.TimerJob, kNoJob);
+    EXPECT_TRUE(window.Only("status").empty());  // the suggestion text stays
+}
+
+TEST_F(TurnTimerTest, SuggestionLimitAndBusyBoard) {
+    g.SuggestCount = 9;
+    SuggestMoveClick(g, window);
+    EXPECT_EQ(g.SuggestCount, 10);
+    EXPECT_EQ(g.TimerJob, kSuggestionRequested);
+    // While a job is pending a request is ignored and not counted.
+    g.SuggestCount = 5;
+    SuggestMoveClick(g, window);
+    EXPECT_EQ(g.SuggestCount, 5);
+    g.TimerJob = kNoJob;
+    g.MoveInProgress = true;
+    SuggestMoveClick(g, window);
+    EXPECT_EQ(g.SuggestCount, 5);
+    g.MoveInProgress = false;
+
+    g.SuggestCount = 10;
+    window.Clear();
+    SuggestMoveClick(g, window);
+    EXPECT_EQ(g.SuggestCount, 10);
+    EXPECT_EQ(g.TimerJob, kNoJob);
+    EXPECT_EQ(window.log,
+              (std::vector<std::string>{
+                  "sound sounds/noway.trb", "status More than 10 moves are not suggested.",
+                  "message exclamation [Discora - Suggest Move] Use of the Suggest Move "
+                  "facility is not encouraged, and more than 10 moves will not be suggested."}));
+}
+
+// A new game or a loaded one during the pause before the shown move replaces that move.
+class ResettingWindow : public RecordingWindow {
+  public:
+    GameState* game = nullptr;
+    void Delay(int ms) override {
+        RecordingWindow::Delay(ms);
+        game->Board = BoardFromPicture(
+            "........\n........\n........\n...WB...\n...BW...\n........\n........\n........\n");
+        game->TimerJob = kNoJob;
+        game->BestCol = 0;
+        game->BestRow = 0;
+    }
+};
+
+TEST_F(TurnTimerTest, ResetDuringThePauseDropsTheShownMove) {
+    ResettingWindow resetting;
+    resetting.game = &g;
+    RecordingControls quiet(resetting.log);
+    g.TimerJob = kComputerSquareShown;
+    g.BestCol = 6;
+    g.BestRow = 5;
+    g.Board(6, 5) = Cell::Highlight;
+    TurnTimerTick(g, resetting, quiet);
+    EXPECT_TRUE(resetting.Only("sound").empty());
+    EXPECT_EQ(g.Board(6, 5), Cell::Empty);
+    EXPECT_EQ(resetting.log.back(), "timer on");
+
+    g.TimerJob = kSuggestionShown;
+    g.BestCol = 6;
+    g.BestRow = 5;
+    TurnTimerTick(g, resetting, quiet);
+    EXPECT_TRUE(resetting.Only("draw").empty());
+}
+
+}  // namespace
+}  // namespace discora
