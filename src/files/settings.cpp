@@ -139,7 +139,12 @@ void SetDefaultSettings(GameState& g) {
 
 void LoadSettings(GameState& g, GameWindow& window,
                   const std::function<bool()>& midiOutputAvailable) {
-    const auto noMidi = [&] { return midiOutputAvailable && !midiOutputAvailable(); };
+    // Asking for a MIDI output opens an audio device: ask once.
+    std::optional<bool> midiMissing;
+    const auto noMidi = [&] {
+        if (!midiMissing) midiMissing = midiOutputAvailable && !midiOutputAvailable();
+        return *midiMissing;
+    };
 
     if (g.TempDir.empty()) {
         SetDefaultSettings(g);

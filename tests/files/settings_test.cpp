@@ -92,7 +92,10 @@ class Settings : public ::testing::Test {
     }
 
     void Load() {
-        LoadSettings(g, window, [this] { return midi; });
+        LoadSettings(g, window, [this] {
+            ++midiQueries;
+            return midi;
+        });
     }
 
     ScratchFolder folder;
@@ -100,6 +103,7 @@ class Settings : public ::testing::Test {
     GameState g;
     RecordingWindow window;
     bool midi = true;
+    int midiQueries = 0;
 };
 
 TEST_F(Settings, NoFileGivesDefaultsAndWritesThem) {
@@ -316,6 +320,7 @@ TEST_F(Settings, NoMidiTurnsMusicOffWithoutRewrite) {
     EXPECT_EQ(ReadBytes(ini), kDefaultFile.substr(0, kHeader.size()) + "[Sound]\r\nMusic=0\r\n" +
                                   kDefaultFile.substr(kHeader.size() + 18))
         << "the rewrite after a missing file already has the music off";
+    EXPECT_EQ(midiQueries, 2) << "one question about the MIDI output per load";
 }
 
 TEST_F(Settings, PlantedLinkIsNeitherReadNorWrittenThrough) {
