@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
-  libgtest-dev libbenchmark-dev
+  libgtest-dev
   fonts-liberation fonts-comic-neue
 )
 
