@@ -14,7 +14,6 @@ class BoardSquare : public QWidget {
 
     int index() const { return index_; }
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
 
   signals:
     void clicked(int index);

@@ -85,8 +85,6 @@ class Form2 : public QMainWindow, public GameWindow, public GameControls {
     bool levelDisplayShown() const;
     bool veilShown() const;
     bool sideToMoveIsWhite() const { return image3White_; }
-    bool busyPointerShown() const { return busy_; }
-    QTimer& turnTimer() { return Timer1; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
