@@ -218,6 +218,14 @@ void Form2::BuildMenus() {
     anw->setChecked(true);
     connect(anw, &QAction::triggered, this, &Form2::AnimateWindowsClick);
 
+    // Setup Board, Music and Use Keyboard are not built yet: a click leaves their check marks
+    // as the game's state has them.
+    for (Menu item : {Menu::SetupBoard, Menu::Music, Menu::Keyboard}) {
+        QAction* action = actions_[item];
+        connect(action, &QAction::triggered, this,
+                [action](bool checked) { action->setChecked(!checked); });
+    }
+
     QMenu* help = menuBar()->addMenu("&Help");
     add(help, Menu::Instructions, "&Instructions        F1");
     help->addSeparator();
