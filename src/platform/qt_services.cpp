@@ -2,18 +2,20 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QFile>
 #include <QFileDialog>
 #include <QMediaDevices>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/effect_stream.h"
 #include "platform/soundfont.h"
-#include "platform/wav_length.h"
+#include "platform/wav_info.h"
 
 namespace discora {
 
@@ -94,27 +96,19 @@ bool QtServices::HasAudioOutput() {
 }
 
 void QtServices::PlayEffect(const std::string& path, std::function<void()> done) {
-    auto* effect = new QSoundEffect(qApp);
-    auto finished = std::make_shared<bool>(false);
-    auto finish = [effect, finished, done = std::move(done)]() {
-        if (*finished) return;
-        *finished = true;
-        effect->stop();
-        effect->deleteLater();
+    const auto info = ReadWavInfo(path);
+    QFile file(QString::fromStdString(path));
+    if (!info || (info->bitsPerSample != 8 && info->bitsPerSample != 16) ||
+        !file.open(QIODevice::ReadOnly) || !file.seek(static_cast<qint64>(info->dataOffset))) {
         done();
-    };
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, finish]() {
-        if (effect->status() == QSoundEffect::Error) finish();
-    });
-    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    effect->play();
-    // Qt reports the end of an effect late; the file's own length says when it stops.
-    const auto length = WavLengthMs(path);
-    if (!length) {
-        finish();
         return;
     }
-    QTimer::singleShot(*length + 30, effect, finish);
+    QAudioFormat format;
+    format.setSampleRate(info->sampleRate);
+    format.setChannelCount(info->channels);
+    format.setSampleFormat(info->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    if (!effects_) effects_ = new EffectStream(qApp);
+    effects_->Play(format, file.read(static_cast<qint64>(info->dataBytes)), std::move(done));
 }
 
 bool QtServices::HasMidiOutput() {

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace discora {
 
+class EffectStream;
+
 // The real services on Qt, Qt Multimedia and FluidSynth.
 class QtServices : public Services {
   public:
@@ -21,6 +23,9 @@ class QtServices : public Services {
     void PlayEffect(const std::string& path, std::function<void()> done) override;
     bool HasMidiOutput() override;
     void EndProgram() override;
+
+  private:
+    EffectStream* effects_ = nullptr;  // opened once an audio output is known to exist
 };
 
 }  // namespace discora

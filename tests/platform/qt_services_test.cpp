@@ -14,7 +14,7 @@
 #include <fstream>
 
 #include "platform/screen.h"
-#include "platform/wav_length.h"
+#include "platform/wav_info.h"
 
 namespace discora {
 namespace {
@@ -112,10 +112,17 @@ TEST(WavLength, ReadsTheLengthFromTheHeader) {
         u32(dataBytes);
         out << std::string(dataBytes, '\0');
     }
-    EXPECT_EQ(WavLengthMs(path), 250);
+    const auto info = ReadWavInfo(path);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->lengthMs, 250);
+    EXPECT_EQ(info->channels, 1);
+    EXPECT_EQ(info->sampleRate, 44100);
+    EXPECT_EQ(info->bitsPerSample, 16);
+    EXPECT_EQ(info->dataOffset, 44u);
+    EXPECT_EQ(info->dataBytes, 22050u);
     std::ofstream(path, std::ios::trunc) << "not a wave file";
-    EXPECT_FALSE(WavLengthMs(path));
-    EXPECT_FALSE(WavLengthMs(path + ".missing"));
+    EXPECT_FALSE(ReadWavInfo(path));
+    EXPECT_FALSE(ReadWavInfo(path + ".missing"));
     std::filesystem::remove(path);
 }
 
