@@ -19,17 +19,30 @@
 namespace discora {
 namespace {
 
-// Runs answer on the modal widget as soon as one is open. The answer must close it.
+// While it lives, answers the modal dialog of type Widget whenever one is open: a dialog may not
+// take an answer before it has settled, so the answer is given again until it closes. After two
+// seconds the dialog is rejected, so that a test fails instead of hanging.
 template <typename Widget>
-void WhenOpen(std::function<void(Widget&)> answer) {
-    QTimer::singleShot(10, [answer] {
-        if (auto* w = qobject_cast<Widget*>(QApplication::activeModalWidget())) {
-            answer(*w);
-        } else {
-            WhenOpen<Widget>(answer);
-        }
-    });
-}
+class Answerer {
+  public:
+    explicit Answerer(std::function<void(Widget&)> answer) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+            auto* dialog = qobject_cast<Widget*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (++tries_ > 100) {
+                static_cast<QDialog*>(dialog)->reject();
+            } else {
+                answer(*dialog);
+            }
+        });
+        timer_.start();
+    }
+
+  private:
+    QTimer timer_;
+    int tries_ = 0;
+};
 
 TEST(QtServices, MessageBoxShowsTextIconTitleAndReturnsThePressedButton) {
     QtServices services;
@@ -44,7 +57,7 @@ TEST(QtServices, MessageBoxShowsTextIconTitleAndReturnsThePressedButton) {
                           Case{MsgButtons::Ok, QMessageBox::Ok, MsgResult::Ok}}) {
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        Answerer<QMessageBox> answerer([&](QMessageBox& box) {
             title = box.windowTitle();
             text = box.text();
             icon = box.icon();
@@ -67,16 +80,20 @@ TEST(QtServices, FileDialogIsQtsOwnWithTheRequestedSettings) {
     QFileDialog::Options options;
     QStringList filters;
     QString title, suffix, directory;
-    WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
-        options = dialog.options();
-        filters = dialog.nameFilters();
-        title = dialog.windowTitle();
-        suffix = dialog.defaultSuffix();
-        directory = dialog.directory().absolutePath();
-        dialog.selectFile("mygame");
-        static_cast<QDialog&>(dialog).accept();
-    });
-    const auto chosen = services.SaveFileName(request);
+    std::optional<std::string> chosen;
+    {
+        Answerer<QFileDialog> answerer([&](QFileDialog& dialog) {
+            options = dialog.options();
+            filters = dialog.nameFilters();
+            title = dialog.windowTitle();
+            suffix = dialog.defaultSuffix();
+            directory = dialog.directory().absolutePath();
+            // Typed as a player would, into the dialog's name field.
+            if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) name->setText("mygame");
+            static_cast<QDialog&>(dialog).accept();
+        });
+        chosen = services.SaveFileName(request);
+    }
     EXPECT_TRUE(options.testFlag(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(title, "Save Game");
     EXPECT_EQ(filters, QStringList{"SavedGames (*.dsc)"});
@@ -85,7 +102,7 @@ TEST(QtServices, FileDialogIsQtsOwnWithTheRequestedSettings) {
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, folder + "/mygame.dsc");
 
-    WhenOpen<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    Answerer<QFileDialog> cancel([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(services.OpenFileName(request));
     std::filesystem::remove_all(folder);
 }
