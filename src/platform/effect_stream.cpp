@@ -64,7 +64,7 @@ qint64 EffectStream::readData(char* data, qint64 maxSize) {
         // The last samples are still in the sink's buffer: report the end once they have played.
         const int bufferedMs =
             sink_ ? static_cast<int>(format_.durationForBytes(sink_->bufferSize()) / 1000) : 0;
-        QTimer::singleShot(bufferedMs, this, [this, done = std::move(done_)] {
+        QTimer::singleShot(bufferedMs, this, [done = std::move(done_)] {
             if (done) done();
         });
         done_ = nullptr;
