@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "files/game_file.h"
+#include "game/load_into_play.h"
 #include "silent_window.h"
 
 namespace {

@@ -15,6 +15,7 @@ class SilentWindow : public GameWindow, public GameControls {
     void SetStatus(const std::string&) override {}
     void ShowSideToMove(int) override {}
     void ShowGameOverVeil(bool) override {}
+    bool GameOverVeilShown() const override { return false; }
     void EnableSuggestMove(bool) override {}
     MsgResult MessageBox(const std::string&, MsgIcon, MsgButtons buttons,
                          const std::string&) override {

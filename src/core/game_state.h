@@ -46,6 +46,9 @@ struct GameState {
     // True from the first step of a legal move until it has been played out. The flip animation
     // and the move's message boxes let other events run; they must not act on a half-played move.
     bool MoveInProgress = false;
+    // True while a tick of the turn timer runs. The tick waits and shows messages, which let
+    // events run; an input handled meanwhile must not start the timer under the running tick.
+    bool TurnTimerTicking = false;
 
     // --- options (the settings file holds them between runs)
     std::int16_t MusicOn = 1;

@@ -24,6 +24,7 @@ class GameWindow {
     // Side 0 shows the black counter, side 1 the white one.
     virtual void ShowSideToMove(int side) = 0;
     virtual void ShowGameOverVeil(bool shown) = 0;
+    virtual bool GameOverVeilShown() const = 0;
     virtual void EnableSuggestMove(bool enabled) = 0;
     // Modal: returns only once the box has been closed.
     virtual MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,

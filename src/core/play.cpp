@@ -34,9 +34,12 @@ class MoveGuard {
 
 }  // namespace
 
+bool BoardFree(const GameState& g) {
+    return g.TimerJob == kNoJob && !g.MoveInProgress;
+}
+
 void PlayerMove(GameState& g, GameWindow& window, int col, int row) {
-    // A pending computer move or suggestion, or a move still being played out, owns the board.
-    if (g.TimerJob != kNoJob || g.MoveInProgress) return;
+    if (!BoardFree(g)) return;
     if (!OnBoard(col, row)) return;
 
     if (g.SetupMode != kFalse) {

@@ -5,6 +5,10 @@
 
 namespace discora {
 
+// True when the board takes a move: no computer move or suggestion is pending and no move is
+// being played out.
+bool BoardFree(const GameState& g);
+
 // Plays (col, row) for the side to move, or edits the square while the setup board is open.
 // The computer's moves come through here too.
 void PlayerMove(GameState& g, GameWindow& window, int col, int row);

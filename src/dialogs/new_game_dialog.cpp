@@ -1,22 +1,24 @@
 #include "dialogs/new_game_dialog.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
-#include <QThread>
 
-#include "core/rules.h"
-#include "dialogs/label_button.h"
-#include "files/settings.h"
+#include "platform/game_clock.h"
 #include "platform/screen.h"
+#include "platform/window_roles.h"
 #include "ui/art/artwork.h"
-#include "ui/fonts.h"
-#include "ui/quit_question.h"
-#include "ui/twips.h"
+#include "widgets/fonts.h"
+#include "widgets/label_button.h"
+#include "widgets/quit_question.h"
+#include "widgets/twips.h"
 
 namespace discora {
 
@@ -55,7 +57,7 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QRect& geome
 
 }  // namespace
 
-Form3::Form3(const NewGameHost& host)
+Form3::Form3(NewGameHost& host, const QString& quitCaption)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), host_(host) {
     setFixedSize(Px(5820), Px(3315));
     setWindowTitle("Discora");
@@ -103,7 +105,7 @@ Form3::Form3(const NewGameHost& host)
     extbtn = new LabelButton(this);
     extbtn->setGeometry(290, 166, 84, 36);
     extbtn->setFont(PlayfulFont(15, true));
-    extbtn->setCaption(host_.quitCaption);
+    extbtn->setCaption(quitCaption);
     extbtn->setToolTip("Quit the game.");
 
     for (QWidget* w : std::initializer_list<QWidget*>{mode[0], mode[1], plyr[0], plyr[1], clr[0],
@@ -132,39 +134,18 @@ void Form3::ModeClick() {
 }
 
 void Form3::BeginClick() {
-    GameState& g = host_.g;
-    if (mode[0]->isChecked()) {
-        g.GameMode = 1;
-        host_.controls.SetMenuEnabled(Menu::Levels, true);
-        host_.controls.ShowLevelDisplay(true);
-        host_.controls.SetLevelCaption(g.Level);
-    } else {
-        g.GameMode = 0;
-        host_.controls.SetMenuEnabled(Menu::Levels, false);
-        host_.controls.ShowLevelDisplay(false);
-    }
-    // The side that moves first holds (4,4) and (5,5).
-    auto placeStart = [&g](Cell first, Cell second) {
-        g.Board(4, 4) = first;
-        g.Board(5, 5) = first;
-        g.Board(5, 4) = second;
-        g.Board(4, 5) = second;
-    };
-    if (g.SetupMode == 0 && plyr[0]->isChecked()) placeStart(Cell::White, Cell::Black);
-    if (plyr[1]->isChecked()) {
-        SwitchPlayer(g, host_.window);
-        if (g.SetupMode == 0) placeStart(Cell::Black, Cell::White);
-    }
-    g.CompPlayer = Frame3->isEnabled() && clr[0]->isChecked() ? 0 : 1;
-    if (g.GameMode == 1 && g.CurPlayer == g.CompPlayer && g.SetupMode == 0)
-        g.TimerJob = kComputerToMove;
-    if (g.AnimWindows == kTrue) {
+    NewGameChoice choice;
+    choice.againstComputer = mode[0]->isChecked();
+    choice.blackStarts = plyr[1]->isChecked();
+    choice.userWhite = Frame3->isEnabled() && clr[0]->isChecked();
+    host_.BeginGame(choice);
+    if (host_.AnimateWindows()) {
         extbtn->setEnabled(false);
         SlideAway();
     }
     extbtn->setEnabled(true);
     hide();
-    host_.controls.RestoreGameWindow();
+    host_.RestoreGameWindow();
     deleteLater();
 }
 
@@ -172,15 +153,24 @@ void Form3::SlideAway() {
     const int screenWidthTwips = ScreenSizeTwips().width();
     for (int left = x() * kTwipsPerPixel; left <= screenWidthTwips; left += 200) {
         move(left / kTwipsPerPixel, y());
-        QApplication::processEvents();
-        QThread::msleep(20);
+        WaitInEventLoop(20);
     }
 }
 
 void Form3::QuitClick() {
-    if (!AskToQuit(host_.services, host_.backdrop)) return;
-    SaveSettings(host_.g, host_.window);
-    host_.services.EndProgram();
+    host_.QuitFromDialog();
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    // A close asked for by the window manager is the Quit button: the program never runs on
+    // without a window the player can use.
+    event->ignore();
+    if (extbtn->isEnabled()) QuitClick();
+}
+
+void Form3::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit closed();
 }
 
 void Form3::mouseMoveEvent(QMouseEvent* event) {
@@ -227,9 +217,25 @@ void Form3::HoverOver(QObject* watched) {
         if (over->textColor() == ButtonText()) {
             status->setText(over == okbtn ? "Begin the game" : "Quit Discora");
             over->setTextColor(Qt::yellow);
-            host_.window.PlaySoundFile(kHoverSound);
+            host_.PlayHoverSound();
         }
     }
+}
+
+void RunNewGameDialog(NewGameHost& host, const QString& quitCaption, QWidget* gameWindow,
+                      QWidget* backdrop) {
+    QPointer<Form3> dialog = new Form3(host, quitCaption);
+    if (backdrop) StandOnBackdrop(dialog, backdrop);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    // The game window stays out of sight while the dialog is open.
+    if (gameWindow) gameWindow->hide();
+    if (!dialog || !dialog->isVisible()) return;
+    QEventLoop loop;
+    QObject::connect(dialog, &Form3::closed, &loop, &QEventLoop::quit);
+    QObject::connect(dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace discora

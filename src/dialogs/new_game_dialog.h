@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "dialogs/new_game.h"
+#include "game/new_game.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,12 +13,27 @@ namespace discora {
 
 class LabelButton;
 
+// What the new-game dialog asks of the game around it.
+class NewGameHost {
+  public:
+    virtual ~NewGameHost() = default;
+
+    // Sets the game up from the player's choices.
+    virtual void BeginGame(const NewGameChoice& choice) = 0;
+    virtual bool AnimateWindows() const = 0;
+    // Brings the game window back once the dialog has gone.
+    virtual void RestoreGameWindow() = 0;
+    // Asks whether to quit, and ends the program on Yes.
+    virtual void QuitFromDialog() = 0;
+    virtual void PlayHoverSound() = 0;
+};
+
 // Form3: the new-game dialog. The player chooses the mode, the side that moves first and, against
 // the computer, the colour to play; Begin sets the game up from these choices.
 class Form3 : public QWidget {
     Q_OBJECT
   public:
-    explicit Form3(const NewGameHost& host);
+    Form3(NewGameHost& host, const QString& quitCaption);
 
     // Controls, as the tests and the hover texts know them.
     std::array<QRadioButton*, 2> mode{};  // Computer vs Player, Player vs Player
@@ -37,17 +52,27 @@ class Form3 : public QWidget {
     void QuitClick();
     void ModeClick();
 
+  signals:
+    void closed();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void HoverOver(QObject* watched);
     void SetFrameColours(QGroupBox* white);
     void SlideAway();
 
-    NewGameHost host_;
+    NewGameHost& host_;
 };
+
+// Opens the new-game dialog over the backdrop with the game window out of sight, and returns once
+// the dialog has closed. quitCaption is the caption of its quit button.
+void RunNewGameDialog(NewGameHost& host, const QString& quitCaption, QWidget* gameWindow,
+                      QWidget* backdrop);
 
 }  // namespace discora

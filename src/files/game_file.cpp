@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/rules.h"
 #include "files/decimal_text.h"
 #include "files/safe_file.h"
 
@@ -128,54 +127,14 @@ std::int16_t WriteGameFile(const GameState& g, const std::string& path) {
     return ReplaceFile(path, GameFileText(SavedGameOf(g))) ? kTrue : kFalse;
 }
 
-std::int16_t ReadGameFile(GameState& g, GameWindow& window, GameControls& controls,
-                          const std::string& path, std::int16_t ResumePlay) {
+std::optional<SavedGame> ReadSavedGame(const std::string& path) {
     const auto text = ReadSmallFile(path, Symlinks::Follow, kMaxGameFileBytes);
-    if (!text) return kFalse;
-    const auto game = ParseGameFile(*text);
-    if (!game) return kFalse;
-    return LoadSavedGame(g, window, controls, *game, ResumePlay);
+    if (!text) return std::nullopt;
+    return ParseGameFile(*text);
 }
 
-std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& controls,
-                           const SavedGame& game, std::int16_t ResumePlay) {
-    for (int col = 1; col <= kBoardSize; ++col)
-        for (int row = 1; row <= kBoardSize; ++row) g.Board(col, row) = game.Board(col, row);
-    g.CurPlayer = game.CurPlayer;
-    g.GameMode = game.GameMode;
-    g.CompPlayer = game.CompPlayer;
-    g.SuggestCount = game.SuggestCount;
-    g.Level = game.Level;
-
-    controls.DrawBoard();
-    if (g.Level < 1 || g.Level > 4) g.Level = 1;
-    controls.SetMenuChecked(Menu::Level1, g.Level == 1);
-    controls.SetMenuChecked(Menu::Level2, g.Level == 2);
-    controls.SetMenuChecked(Menu::Level3, g.Level == 3);
-    controls.SetLevelCaption(g.Level);
-
-    if (ResumePlay != kTrue) return kTrue;
-
-    CountCounters(g, &window, kTrue);
-    g.DelayDone = kTrue;
-    g.SoundBusy = kFalse;
-    g.SetupMode = kFalse;
-    controls.CloseSetupBoard();
-    controls.SetMenuEnabled(Menu::SetupBoard, true);
-    controls.SetMenuChecked(Menu::SetupBoard, false);
-    controls.SetMenuEnabled(Menu::SuggestMove, true);
-    g.TimerJob = kNoJob;
-    g.MoveFound = kFalse;
-    g.BestCol = 0;
-    g.BestRow = 0;
-    window.SetStatus("An ancient game of strategy from the mysterious east.");
-    controls.SetMenuEnabled(Menu::Levels, g.GameMode == 1);
-    controls.ShowLevelDisplay(g.GameMode == 1);
-    window.ShowSideToMove(g.CurPlayer != 0 ? 1 : 0);
-    controls.RestoreGameWindow();
-    CheckGameOver(g, window, 0);
-    if (g.GameOver != kTrue) NextTurn(g, window);
-    return kTrue;
+std::string AutoSavePath(const GameState& g) {
+    return g.TempDir.empty() ? std::string() : g.TempDir + "/current.sav";
 }
 
 }  // namespace discora

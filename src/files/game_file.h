@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_controls.h"
 #include "core/game_state.h"
-#include "core/game_window.h"
 
 namespace discora {
 
@@ -40,17 +38,11 @@ std::optional<SavedGame> ParseGameFile(std::string_view text);
 // one is completely written, so a failure leaves an earlier file at path as it was.
 std::int16_t WriteGameFile(const GameState& g, const std::string& path);
 
-// Makes the saved game the game in progress, with the window and the turn as ReadGameFile
-// describes. Returns -1.
-std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& controls,
-                           const SavedGame& game, std::int16_t ResumePlay);
+// The saved game in the file at path, or nothing when it cannot be read or is not a saved game.
+std::optional<SavedGame> ReadSavedGame(const std::string& path);
 
-// Reads the game at path into g and redraws the board: -1 on success, 0 on failure. A failed
-// read changes nothing and draws nothing. With ResumePlay -1 the game goes on from the file's
-// position with its side to move, mode and computer's side: scores, menus, status line and side
-// to move are brought up to date and the turn is handed on. With 0 the caller takes over after
-// the board and the level have been shown.
-std::int16_t ReadGameFile(GameState& g, GameWindow& window, GameControls& controls,
-                          const std::string& path, std::int16_t ResumePlay);
+// The safety copy in the private folder, TempDir + "/current.sav"; empty without a private
+// folder.
+std::string AutoSavePath(const GameState& g);
 
 }  // namespace discora

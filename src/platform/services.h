@@ -5,17 +5,9 @@
 #include <string>
 
 #include "core/game_window.h"
+#include "game/game_dialogs.h"
 
 namespace discora {
-
-// What a file dialog is asked to show.
-struct FileDialogRequest {
-    std::string title;             // "Open Game" or "Save Game"
-    std::string filterName;        // "SavedGames (*.dsc)"
-    std::string pattern;           // "*.dsc"
-    std::string defaultExtension;  // "dsc"
-    std::string folder;            // the folder the dialog opens in
-};
 
 // Everything outside the program's own windows that a test must be able to answer: message
 // boxes, file dialogs, sound, help, the shell and the end of the program. The Qt binding

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/recording_controls.h"
-#include "files/scratch_folder.h"
+#include "game/load_into_play.h"
 #include "support/board_picture.h"
+#include "support/recording_controls.h"
 #include "support/recording_window.h"
+#include "support/scratch_folder.h"
 
 namespace discora {
 namespace {
@@ -121,21 +122,15 @@ TEST_F(GameFile, GameInProgressComesBackExactly) {
     EXPECT_EQ(g.WhiteCount, 7);
     EXPECT_EQ(g.BlackCount, 5);
     const std::vector<std::string> expected{
-        "board drawn",
-        "level1 unchecked",
-        "level2 unchecked",
-        "level3 checked",
-        "level caption 3",
-        "scores white 7 black 5",
-        "setup board closed",
-        "stupbrd enabled",
-        "stupbrd unchecked",
-        "sugmov enabled",
-        "status An ancient game of strategy from the mysterious east.",
-        "lev enabled",
-        "level display shown",
-        "side black",
-        "window restored",
+        "board drawn",        "level1 unchecked",
+        "level2 unchecked",   "level3 checked",
+        "level caption 3",    "scores white 7 black 5",
+        "setup board closed", "stupbrd enabled",
+        "stupbrd unchecked",  "sugmov enabled",
+        "Load enabled",       "Save enabled",
+        "New enabled",        "status An ancient game of strategy from the mysterious east.",
+        "lev enabled",        "level display shown",
+        "side black",         "window restored",
     };
     EXPECT_EQ(window.log, expected);
 }

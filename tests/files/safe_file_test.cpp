@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace discora {
 namespace {

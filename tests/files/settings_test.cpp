@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "files/scratch_folder.h"
 #include "support/recording_window.h"
+#include "support/scratch_folder.h"
 
 namespace discora {
 namespace {

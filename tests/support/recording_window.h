@@ -15,6 +15,7 @@ class RecordingWindow : public GameWindow {
   public:
     std::vector<std::string> log;
     std::deque<MsgResult> answers;
+    bool veil = false;
 
     void DrawCell(int col, int row) override { Add("draw " + Square(col, row)); }
     void ShowFlipFrame(int col, int row, int frame) override {
@@ -26,7 +27,11 @@ class RecordingWindow : public GameWindow {
     }
     void SetStatus(const std::string& text) override { Add("status " + text); }
     void ShowSideToMove(int side) override { Add(side == 0 ? "side black" : "side white"); }
-    void ShowGameOverVeil(bool shown) override { Add(shown ? "veil shown" : "veil hidden"); }
+    void ShowGameOverVeil(bool shown) override {
+        veil = shown;
+        Add(shown ? "veil shown" : "veil hidden");
+    }
+    bool GameOverVeilShown() const override { return veil; }
     void EnableSuggestMove(bool enabled) override { Add(enabled ? "sugmov on" : "sugmov off"); }
     MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
                          const std::string& title) override {

@@ -16,6 +16,7 @@
 #include "core/rules.h"
 #include "dialogs/new_game_dialog.h"
 #include "files/settings.h"
+#include "platform/game_clock.h"
 #include "support/fake_services.h"
 #include "support/recording_window.h"
 #include "ui/backdrop.h"
@@ -78,6 +79,8 @@ inline void AnswerNewGameDialog(DialogChoice choice, std::function<void(Form3&)>
 class GameWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The game's timers and waits run ten times faster than real time.
+        SetClockScale(0.1);
         char pattern[] = "/tmp/discora-ui-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;

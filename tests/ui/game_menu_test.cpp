@@ -59,7 +59,7 @@ TEST_F(GameWindowTest, NewAfterTheEndAsksNothing) {
 
 TEST_F(GameWindowTest, QuitDeclinedThenConfirmed) {
     StartGame();
-    form->LevelClick(3);
+    form->action(Menu::Level3)->trigger();
     services.answers = {MsgResult::No};
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
     QApplication::sendEvent(form.get(), &escape);
@@ -122,7 +122,7 @@ TEST_F(GameWindowTest, CommandsNotBuiltYetChangeNothing) {
 
 TEST_F(GameWindowTest, HoverTextsReadTheDisplays) {
     StartGame();
-    form->LevelClick(2);
+    form->action(Menu::Level2)->trigger();
     auto hover = [&](const char* name) {
         QWidget* w = form->findChild<QWidget*>(name);
         EXPECT_NE(w, nullptr) << name;

@@ -1,4 +1,5 @@
 #include "files/game_file.h"
+#include "game/load_into_play.h"
 #include "game_fixture.h"
 #include "support/board_picture.h"
 #include "support/recording_controls.h"
@@ -10,7 +11,7 @@ TEST_F(GameWindowTest, SaveThenLoadBackWithItsSettings) {
     StartGame({.blackStarts = true, .userBlack = true});
     ClickSquare(SquareIndex(5, 3));
     ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
-    form->LevelClick(3);
+    form->action(Menu::Level3)->trigger();
     const std::string saved = dir + "/game.dsc";
     const std::string position = PictureOf(game.Board);
     services.fileAnswers = {saved};
@@ -21,7 +22,7 @@ TEST_F(GameWindowTest, SaveThenLoadBackWithItsSettings) {
     // Play on, change the level, then load the saved game back.
     ClickSquare(FirstLegalSquare());
     ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
-    form->LevelClick(1);
+    form->action(Menu::Level1)->trigger();
     services.fileAnswers = {saved};
     services.answers = {MsgResult::Yes};
     form->action(Menu::Load)->trigger();
@@ -61,7 +62,7 @@ TEST_F(GameWindowTest, GameSavedDuringASuggestionReadsBack) {
     // The save happens while the suggestion is on the board.
     const std::string path = dir + "/during.dsc";
     services.fileAnswers = {path};
-    form->SaveGameClick();
+    form->action(Menu::Save)->trigger();
     GameState reread;
     RecordingWindow quiet;
     std::vector<std::string> log;

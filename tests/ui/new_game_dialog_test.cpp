@@ -2,8 +2,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "dialogs/label_button.h"
 #include "game_fixture.h"
+#include "widgets/label_button.h"
 
 namespace discora::test {
 namespace {
@@ -139,7 +139,7 @@ TEST_F(GameWindowTest, QuitCaptionGainsItsAccessKeyAfterStartUp) {
     form->Load();
     services.answers = {MsgResult::Ok};
     AnswerNewGameDialog({}, [&](Form3& dialog) { second = dialog.extbtn->caption(); });
-    form->NewClick();
+    form->action(Menu::New)->trigger();
     EXPECT_EQ(first, "Quit");
     EXPECT_EQ(second, " &Quit");
 }

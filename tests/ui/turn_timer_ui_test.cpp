@@ -28,13 +28,13 @@ TEST_F(GameWindowTest, TenSuggestionsThenRefusal) {
     // A new game keeps the count.
     services.answers = {MsgResult::Ok};
     AnswerNewGameDialog({});
-    form->NewClick();
+    form->action(Menu::New)->trigger();
     EXPECT_EQ(game.SuggestCount, 10);
 }
 
 TEST_F(GameWindowTest, SuggestionIsSearchedAtExpertAndLevelRestored) {
     StartGame();
-    form->LevelClick(1);
+    form->action(Menu::Level1)->trigger();
     form->action(Menu::SuggestMove)->trigger();
     ASSERT_TRUE(WaitUntil([&] { return game.TimerJob == kSuggestionShown; }));
     EXPECT_EQ(game.Level, 1);
@@ -65,7 +65,7 @@ TEST_F(GameWindowTest, NewDuringTheComputersPauseDropsTheShownMove) {
         if (game.TimerJob == kComputerSquareShown && game.DelayDone == kFalse) {
             services.answers = {MsgResult::Ok};
             AnswerNewGameDialog({.againstComputer = false});
-            form->NewClick();
+            form->action(Menu::New)->trigger();
             newGameStarted = true;
             return;
         }

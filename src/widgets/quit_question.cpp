@@ -1,15 +1,13 @@
-#include "ui/quit_question.h"
-
-#include "ui/backdrop.h"
+#include "widgets/quit_question.h"
 
 namespace discora {
 
-bool AskToQuit(Services& services, Form1& backdrop) {
-    backdrop.SetDimmed(true);
+bool AskToQuit(Services& services, ScreenDimmer& dimmer) {
+    dimmer.SetDimmed(true);
     const bool yes =
         services.MessageBox("Are you sure you want to quit?", MsgIcon::Exclamation,
                             MsgButtons::YesNo, "Discora - Confirm Quit") == MsgResult::Yes;
-    if (!yes) backdrop.SetDimmed(false);
+    if (!yes) dimmer.SetDimmed(false);
     return yes;
 }
 

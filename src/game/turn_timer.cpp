@@ -1,10 +1,11 @@
-#include "brain/turn_timer.h"
+#include "game/turn_timer.h"
 
 #include <string>
 
 #include "brain/search.h"
 #include "core/play.h"
 #include "core/rules.h"
+#include "game/transitions.h"
 
 namespace discora {
 
@@ -49,6 +50,7 @@ void ComputerMove(GameState& g, GameWindow& window, GameControls& controls) {
 
 void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
     controls.SetTurnTimerEnabled(false);
+    g.TurnTimerTicking = true;
 
     if (g.TimerJob == kComputerSquareShown) {
         window.Delay(500);
@@ -96,11 +98,11 @@ void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
         }
     }
 
-    controls.SetTurnTimerEnabled(true);
+    g.TurnTimerTicking = false;
+    ArmTurnTimer(g, controls);
 }
 
 void SuggestMoveClick(GameState& g, GameWindow& window) {
-    if (g.TimerJob != kNoJob || g.MoveInProgress) return;
     if (g.SuggestCount <= 9) {
         g.TimerJob = kSuggestionRequested;
         ++g.SuggestCount;

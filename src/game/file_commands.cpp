@@ -1,9 +1,12 @@
-#include "files/load_save.h"
+#include "game/file_commands.h"
 
 #include <cstdio>
 
 #include "core/rules.h"
 #include "files/game_file.h"
+#include "game/load_into_play.h"
+#include "game/new_game.h"
+#include "game/setup_ok.h"
 
 namespace discora {
 
@@ -20,11 +23,11 @@ std::int16_t WriteSafetyCopy(const GameState& g) {
     return path.empty() ? kFalse : WriteGameFile(g, path);
 }
 
-void Load(LoadSaveHost& host) {
-    GameState& g = host.g;
-    GameWindow& window = host.window;
+void Load(GameFlow& flow) {
+    GameState& g = flow.g;
+    GameWindow& window = flow.window;
     g.RestoreState = 0;
-    const auto path = host.services.OpenFileName(GameFileRequest(g, "Open Game"));
+    const auto path = flow.dialogs.OpenFileName(GameFileRequest(g, "Open Game"));
     if (path) {
         g.RestoreState = 1;
         if (WriteSafetyCopy(g) != kTrue) {
@@ -32,17 +35,14 @@ void Load(LoadSaveHost& host) {
             if (window.MessageBox("Discora was unable to save your current game. If the new game "
                                   "fails to load, your current game will be lost. Do you want to "
                                   "continue loading the game?",
-                                  MsgIcon::Critical, MsgButtons::YesNo,
-                                  "Discora") == MsgResult::No)
+                                  MsgIcon::Critical, MsgButtons::YesNo, "Discora") == MsgResult::No)
                 return;
         }
         window.ShowGameOverVeil(false);
         const bool withSettings =
             window.MessageBox("Do you want to load player settings from the game file?",
-                              MsgIcon::Question, MsgButtons::YesNo,
-                              "Discora") == MsgResult::Yes;
-        if (ReadGameFile(g, window, host.controls, *path, withSettings ? kTrue : kFalse) ==
-            kTrue) {
+                              MsgIcon::Question, MsgButtons::YesNo, "Discora") == MsgResult::Yes;
+        if (ReadGameFile(g, window, flow.controls, *path, withSettings ? kTrue : kFalse) == kTrue) {
             window.MessageBox("Load success.", MsgIcon::Information, MsgButtons::Ok,
                               "Discora - Load File");
             const std::int16_t safetyCopy = g.RestoreState;
@@ -51,7 +51,7 @@ void Load(LoadSaveHost& host) {
                 g.SetupMode = kTrue;
                 // A board without counters cannot be played: the setup board refuses it, and
                 // then the game from before the load comes back as after a failed load.
-                if (!host.setupBoardOk()) {
+                if (!SetupBoardOk(flow)) {
                     g.SetupMode = kFalse;
                     g.RestoreState = safetyCopy;
                 }
@@ -61,67 +61,65 @@ void Load(LoadSaveHost& host) {
                               MsgButtons::Ok, "Discora - Load File Error");
         }
     }
-    RestoreLastGame(host);
+    RestoreLastGame(flow);
 }
 
-void Save(LoadSaveHost& host) {
-    GameState& g = host.g;
+void Save(GameFlow& flow) {
+    GameState& g = flow.g;
     g.RestoreState = 0;
-    if (const auto path = host.services.SaveFileName(GameFileRequest(g, "Save Game"))) {
+    if (const auto path = flow.dialogs.SaveFileName(GameFileRequest(g, "Save Game"))) {
         if (WriteGameFile(g, *path) == kTrue) {
-            host.window.MessageBox("File saved sucessfully.", MsgIcon::Information,
-                                   MsgButtons::Ok, "Discora - Save File");
+            flow.window.MessageBox("File saved sucessfully.", MsgIcon::Information, MsgButtons::Ok,
+                                   "Discora - Save File");
         } else {
-            host.window.MessageBox("The file could not be saved.", MsgIcon::Critical,
+            flow.window.MessageBox("The file could not be saved.", MsgIcon::Critical,
                                    MsgButtons::Ok, "Discora - Save File Error");
         }
     }
-    RestoreLastGame(host);
+    RestoreLastGame(flow);
 }
 
 }  // namespace
 
-std::string AutoSavePath(const GameState& g) {
-    return g.TempDir.empty() ? std::string() : g.TempDir + "/current.sav";
+void LoadClick(GameFlow& flow) {
+    GameFileDialog(flow, kTrue);
 }
 
-void LoadClick(LoadSaveHost& host) { GameFileDialog(host, kTrue); }
-
-void SaveClick(LoadSaveHost& host) {
-    CountCounters(host.g, &host.window, kTrue);
-    if (host.g.WhiteCount == 0 && host.g.BlackCount == 0) {
-        host.window.MessageBox(
+void SaveClick(GameFlow& flow) {
+    CountCounters(flow.g, &flow.window, kTrue);
+    if (flow.g.WhiteCount == 0 && flow.g.BlackCount == 0) {
+        flow.window.MessageBox(
             "An empty game board cannot be saved. Place some counters on the board before "
             "saving.",
             MsgIcon::Critical, MsgButtons::Ok, "Discora - Save Game Error");
         return;
     }
-    GameFileDialog(host, 0);
+    GameFileDialog(flow, 0);
 }
 
-void GameFileDialog(LoadSaveHost& host, std::int16_t load) {
+void GameFileDialog(GameFlow& flow, std::int16_t load) {
     if (load != 0) {
-        Load(host);
+        Load(flow);
     } else {
-        Save(host);
+        Save(flow);
     }
 }
 
-void RestoreLastGame(LoadSaveHost& host) {
-    GameState& g = host.g;
+void RestoreLastGame(GameFlow& flow) {
+    GameState& g = flow.g;
     if (g.RestoreState == 1) {
-        if (ReadGameFile(g, host.window, host.controls, AutoSavePath(g), kTrue) == kTrue) {
-            host.window.MessageBox("Your previous game has been restored.", MsgIcon::Information,
+        if (ReadGameFile(g, flow.window, flow.controls, AutoSavePath(g), kTrue) == kTrue) {
+            flow.window.MessageBox("Your previous game has been restored.", MsgIcon::Information,
                                    MsgButtons::Ok, kRestoreTitle);
         } else {
-            host.window.MessageBox(
+            flow.window.MessageBox(
                 "The previous game could not be ReLoaded. The previous game is lost. Click OK "
                 "to begin a new game.",
                 MsgIcon::Critical, MsgButtons::Ok, kRestoreTitle);
-            host.resetGame();
+            ResetGame(flow);
         }
     }
-    if (g.RestoreState == 2) host.resetGame();
+    if (g.RestoreState == 2) ResetGame(flow);
     if (const std::string path = AutoSavePath(g); !path.empty()) std::remove(path.c_str());
 }
 

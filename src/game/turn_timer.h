@@ -10,11 +10,12 @@ namespace discora {
 // the side has no move), with the status text, busy pointer and menus of a running search.
 void ComputerMove(GameState& g, GameWindow& window, GameControls& controls);
 
-// One tick of the turn timer: carries out the pending TimerJob.
+// One tick of the turn timer: carries out the pending TimerJob. The timer is off while the tick
+// runs and on afterwards only if a job is left for the next tick.
 void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls);
 
-// The Suggest Move command. Ten suggestions are granted per count; a request while the board is
-// busy with a computer move, a suggestion or a move being played is ignored and not counted.
+// The Suggest Move command: ten suggestions are granted per count. It comes through the input
+// gate as a move, so a request while the board is busy is ignored and not counted.
 void SuggestMoveClick(GameState& g, GameWindow& window);
 
 }  // namespace discora

@@ -1,4 +1,4 @@
-#include "brain/turn_timer.h"
+#include "game/turn_timer.h"
 
 #include <gtest/gtest.h>
 
@@ -121,22 +121,13 @@ TEST_F(TurnTimerTest, SuggestionAtExpertShownThenTakenOff) {
     EXPECT_TRUE(window.Only("status").empty());  // the suggestion text stays
 }
 
-TEST_F(TurnTimerTest, SuggestionLimitAndBusyBoard) {
+TEST_F(TurnTimerTest, SuggestionLimit) {
     g.SuggestCount = 9;
     SuggestMoveClick(g, window);
     EXPECT_EQ(g.SuggestCount, 10);
     EXPECT_EQ(g.TimerJob, kSuggestionRequested);
-    // While a job is pending a request is ignored and not counted.
-    g.SuggestCount = 5;
-    SuggestMoveClick(g, window);
-    EXPECT_EQ(g.SuggestCount, 5);
-    g.TimerJob = kNoJob;
-    g.MoveInProgress = true;
-    SuggestMoveClick(g, window);
-    EXPECT_EQ(g.SuggestCount, 5);
-    g.MoveInProgress = false;
 
-    g.SuggestCount = 10;
+    g.TimerJob = kNoJob;
     window.Clear();
     SuggestMoveClick(g, window);
     EXPECT_EQ(g.SuggestCount, 10);
@@ -173,7 +164,8 @@ TEST_F(TurnTimerTest, ResetDuringThePauseDropsTheShownMove) {
     TurnTimerTick(g, resetting, quiet);
     EXPECT_TRUE(resetting.Only("sound").empty());
     EXPECT_EQ(g.Board(6, 5), Cell::Empty);
-    EXPECT_EQ(resetting.log.back(), "timer on");
+    // Nothing is left pending, so the timer stays off until a job is posted.
+    EXPECT_EQ(resetting.log.back(), "timer off");
 
     g.TimerJob = kSuggestionShown;
     g.BestCol = 6;

@@ -1,4 +1,4 @@
-#include "dialogs/label_button.h"
+#include "widgets/label_button.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
-#include "files/load_save.h"
+#include "game/file_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "files/game_file.h"
-#include "support/recording_controls.h"
-#include "scratch_folder.h"
 #include "support/board_picture.h"
-#include "support/fake_services.h"
+#include "support/fake_dialogs.h"
+#include "support/recording_controls.h"
 #include "support/recording_window.h"
+#include "support/scratch_folder.h"
 
 namespace discora {
 namespace {
@@ -28,8 +28,8 @@ constexpr const char* kMidGame =
 
 // A game in progress on a scratch folder that is both the program folder and TempDir.
 class LoadSaveTest : public ::testing::Test {
-protected:
-    LoadSaveTest() : controls(window.log) {
+  protected:
+    LoadSaveTest() : controls(window.log), dialogs(window.log) {
         g.AppDir = folder.Path();
         g.TempDir = folder.Path();
         g.Board = BoardFromPicture(kMidGame);
@@ -40,17 +40,7 @@ protected:
         g.Level = 2;
     }
 
-    LoadSaveHost Host() {
-        return {g,
-                window,
-                controls,
-                services,
-                [this] { window.log.push_back("reset game"); },
-                [this] {
-                    window.log.push_back("setup board ok");
-                    return setupAccepts;
-                }};
-    }
+    GameFlow Flow() { return {g, window, controls, dialogs}; }
     std::string SaveFixture(const char* picture, std::int16_t side, std::int16_t mode,
                             std::int16_t comp, std::int16_t suggestions, std::int16_t level) {
         GameState other;
@@ -77,8 +67,7 @@ protected:
     GameState g;
     RecordingWindow window;
     RecordingControls controls;
-    FakeServices services;
-    bool setupAccepts = true;
+    FakeDialogs dialogs;
 };
 
 constexpr const char* kOtherGame =
@@ -93,14 +82,14 @@ constexpr const char* kOtherGame =
 
 TEST_F(LoadSaveTest, LoadWithPlayerSettings) {
     const std::string path = SaveFixture(kOtherGame, 0, 0, 1, 7, 3);
-    services.fileAnswers = {path};
-    auto host = Host();
-    LoadClick(host);
-    ASSERT_EQ(services.fileRequests.size(), 1u);
-    EXPECT_EQ(services.fileRequests[0].title, "Open Game");
-    EXPECT_EQ(services.fileRequests[0].filterName, "SavedGames (*.dsc)");
-    EXPECT_EQ(services.fileRequests[0].defaultExtension, "dsc");
-    EXPECT_EQ(services.fileRequests[0].folder, folder.Path());
+    dialogs.fileAnswers = {path};
+    auto flow = Flow();
+    LoadClick(flow);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].title, "Open Game");
+    EXPECT_EQ(dialogs.fileRequests[0].filterName, "SavedGames (*.dsc)");
+    EXPECT_EQ(dialogs.fileRequests[0].defaultExtension, "dsc");
+    EXPECT_EQ(dialogs.fileRequests[0].folder, folder.Path());
     EXPECT_EQ(window.Only("message"),
               (std::vector<std::string>{
                   "message question [Discora] Do you want to load player settings from the game "
@@ -116,26 +105,31 @@ TEST_F(LoadSaveTest, LoadWithPlayerSettings) {
 }
 
 TEST_F(LoadSaveTest, LoadWithoutPlayerSettingsGoesThroughTheSetupBoard) {
-    services.fileAnswers = {SaveFixture(kOtherGame, 0, 1, 1, 7, 3)};
+    dialogs.fileAnswers = {SaveFixture(kOtherGame, 0, 1, 1, 7, 3)};
     window.answers = {MsgResult::No};
-    auto host = Host();
-    LoadClick(host);
-    EXPECT_EQ(window.Only("setup board ok").size(), 1u);
-    EXPECT_EQ(g.SetupMode, kTrue);  // the OK action ends setup mode itself
+    auto flow = Flow();
+    LoadClick(flow);
+    // The setup board's OK takes the position into play through the new-game dialog.
+    EXPECT_EQ(window.Only("new game dialog").size(), 1u);
+    EXPECT_EQ(g.SetupMode, kFalse);
+    EXPECT_EQ(g.SuggestCount, 0);
     EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGame)));
     EXPECT_EQ(g.Level, 3);
     EXPECT_TRUE(window.Only("message information [Discora - Restore").empty());
 }
 
 TEST_F(LoadSaveTest, EmptyBoardLoadedWithoutSettingsBringsThePreviousGameBack) {
-    services.fileAnswers = {SaveFixture(
-        "........\n........\n........\n........\n........\n........\n........\n........\n",
-        0, 1, 1, 0, 1)};
+    dialogs.fileAnswers = {SaveFixture(
+        "........\n........\n........\n........\n........\n........\n........\n........\n", 0, 1, 1,
+        0, 1)};
     window.answers = {MsgResult::No};
-    setupAccepts = false;
-    auto host = Host();
-    LoadClick(host);
+    auto flow = Flow();
+    LoadClick(flow);
     EXPECT_EQ(g.SetupMode, kFalse);
+    EXPECT_TRUE(window.Only("new game dialog").empty());
+    EXPECT_EQ(window.Only("message")[2],
+              "message exclamation [Discora - Setup Board Error] There should be some counters "
+              "on the board.");
     EXPECT_EQ(window.Only("message").back(),
               "message information [Discora - Restore previous game] Your previous game has "
               "been restored.");
@@ -144,9 +138,9 @@ TEST_F(LoadSaveTest, EmptyBoardLoadedWithoutSettingsBringsThePreviousGameBack) {
 
 TEST_F(LoadSaveTest, DamagedFileRestoresThePreviousGameExactly) {
     WriteBytes(folder / "bad.dsc", "\"E\",\"b\"\r\n");
-    services.fileAnswers = {folder / "bad.dsc"};
-    auto host = Host();
-    LoadClick(host);
+    dialogs.fileAnswers = {folder / "bad.dsc"};
+    auto flow = Flow();
+    LoadClick(flow);
     const auto messages = window.Only("message");
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[1],
@@ -160,10 +154,10 @@ TEST_F(LoadSaveTest, DamagedFileRestoresThePreviousGameExactly) {
 
 TEST_F(LoadSaveTest, DamagedFileWithoutASafetyCopyStartsANewGame) {
     WriteBytes(folder / "bad.dsc", "nonsense");
-    services.fileAnswers = {folder / "bad.dsc"};
+    dialogs.fileAnswers = {folder / "bad.dsc"};
     g.TempDir = folder / "missing-folder";
-    auto host = Host();
-    LoadClick(host);
+    auto flow = Flow();
+    LoadClick(flow);
     const auto messages = window.Only("message");
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].rfind("message critical [Discora] Discora was unable to save your "
@@ -172,26 +166,26 @@ TEST_F(LoadSaveTest, DamagedFileWithoutASafetyCopyStartsANewGame) {
               0u);
     EXPECT_EQ(messages[2],
               "message critical [Discora - Load File Error] The game file could not be loaded.");
-    EXPECT_EQ(window.Only("reset game").size(), 1u);
+    EXPECT_EQ(window.Only("new game dialog").size(), 1u);
 }
 
 TEST_F(LoadSaveTest, NoSafetyCopyAndTheAnswerNoChangesNothing) {
-    services.fileAnswers = {SaveFixture(kOtherGame, 0, 1, 1, 0, 1)};
+    dialogs.fileAnswers = {SaveFixture(kOtherGame, 0, 1, 1, 0, 1)};
     g.TempDir.clear();
     window.answers = {MsgResult::No};
-    auto host = Host();
-    LoadClick(host);
+    auto flow = Flow();
+    LoadClick(flow);
     EXPECT_EQ(window.Only("message").size(), 1u);
-    EXPECT_TRUE(window.Only("reset game").empty());
+    EXPECT_TRUE(window.Only("new game dialog").empty());
     ExpectPreviousGame();
 }
 
 TEST_F(LoadSaveTest, FinishedPositionIsAnnouncedAtOnce) {
-    services.fileAnswers = {SaveFixture(
-        "WWWW....\n........\n........\n........\n........\n........\n........\n........\n", 0,
-        0, 1, 0, 1)};
-    auto host = Host();
-    LoadClick(host);
+    dialogs.fileAnswers = {SaveFixture(
+        "WWWW....\n........\n........\n........\n........\n........\n........\n........\n", 0, 0, 1,
+        0, 1)};
+    auto flow = Flow();
+    LoadClick(flow);
     const auto messages = window.Only("message");
     ASSERT_GE(messages.size(), 3u);
     EXPECT_EQ(messages[1], "message information [Discora] White wins...Game Over.");
@@ -200,21 +194,21 @@ TEST_F(LoadSaveTest, FinishedPositionIsAnnouncedAtOnce) {
 
 TEST_F(LoadSaveTest, CancelledDialogsAskNothingAndDropTheSafetyCopy) {
     WriteBytes(AutoSavePath(g), "left over");
-    auto host = Host();
-    LoadClick(host);
+    auto flow = Flow();
+    LoadClick(flow);
     EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
     WriteBytes(AutoSavePath(g), "left over");
-    SaveClick(host);
+    SaveClick(flow);
     EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
     EXPECT_TRUE(window.Only("message").empty());
     ExpectPreviousGame();
 }
 
 TEST_F(LoadSaveTest, SaveWritesTheGameAndRefusesAnEmptyBoard) {
-    services.fileAnswers = {folder / "mine.dsc"};
-    auto host = Host();
-    SaveClick(host);
-    EXPECT_EQ(services.fileRequests.at(0).title, "Save Game");
+    dialogs.fileAnswers = {folder / "mine.dsc"};
+    auto flow = Flow();
+    SaveClick(flow);
+    EXPECT_EQ(dialogs.fileRequests.at(0).title, "Save Game");
     EXPECT_EQ(window.Only("message"),
               (std::vector<std::string>{
                   "message information [Discora - Save File] File saved sucessfully."}));
@@ -224,8 +218,8 @@ TEST_F(LoadSaveTest, SaveWritesTheGameAndRefusesAnEmptyBoard) {
 
     window.Clear();
     g.Board.Fill(Cell::Empty);
-    SaveClick(host);
-    EXPECT_EQ(services.fileRequests.size(), 1u);  // no dialog this time
+    SaveClick(flow);
+    EXPECT_EQ(dialogs.fileRequests.size(), 1u);  // no dialog this time
     EXPECT_EQ(window.Only("message"),
               (std::vector<std::string>{
                   "message critical [Discora - Save Game Error] An empty game board cannot be "
@@ -235,11 +229,11 @@ TEST_F(LoadSaveTest, SaveWritesTheGameAndRefusesAnEmptyBoard) {
 TEST_F(LoadSaveTest, FailedSaveKeepsTheEarlierFile) {
     const std::string path = folder / "mine.dsc";
     WriteBytes(path, "earlier save");
-    services.fileAnswers = {path};
-    auto host = Host();
+    dialogs.fileAnswers = {path};
+    auto flow = Flow();
     {
         NoFileGrowth diskFull;
-        SaveClick(host);
+        SaveClick(flow);
     }
     EXPECT_EQ(window.Only("message"),
               (std::vector<std::string>{

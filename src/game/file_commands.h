@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_flow.h"
+
+namespace discora {
+
+// Game ▸ Load Game.
+void LoadClick(GameFlow& flow);
+// Game ▸ Save Game: refuses a board without counters, else asks where to save.
+void SaveClick(GameFlow& flow);
+
+// Loads (load non-zero) or saves a game through the file dialog, keeping a safety copy of the
+// game in progress while a load is under way.
+void GameFileDialog(GameFlow& flow, std::int16_t load);
+
+// Finishes every file command: brings the previous game back when a load failed, then deletes
+// the safety copy.
+void RestoreLastGame(GameFlow& flow);
+
+}  // namespace discora

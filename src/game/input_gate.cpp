@@ -1,0 +1,19 @@
+#include "game/input_gate.h"
+
+#include "core/play.h"
+
+namespace discora {
+
+bool InputTaken(const GameState& g, Input input) {
+    switch (input) {
+        case Input::Move:
+            return BoardFree(g);
+        case Input::Command:
+            return !g.MoveInProgress;
+        case Input::Anytime:
+            return true;
+    }
+    return false;
+}
+
+}  // namespace discora

@@ -1,0 +1,72 @@
+#include "game/new_game.h"
+
+#include <cstdio>
+
+#include "core/rules.h"
+#include "files/game_file.h"
+#include "game/transitions.h"
+
+namespace discora {
+
+void ResetGame(GameFlow& flow) {
+    GameState& g = flow.g;
+    EndPendingMove(g);
+    g.GameMode = 1;
+    g.TutorState = 0;
+    g.SetupMode = kFalse;
+    g.CompPlayer = 0;
+    flow.window.EnableSuggestMove(true);
+    flow.window.SetStatus("An ancient game of strategy from the mysterious east.");
+    flow.window.ShowGameOverVeil(false);
+    g.Board.Fill(Cell::Empty);
+    OpenNewGameDialog(flow);
+    flow.controls.DrawBoard();
+    CountCounters(g, &flow.window, kTrue);
+}
+
+void OpenNewGameDialog(GameFlow& flow) {
+    if (flow.g.CurPlayer == 0) SwitchPlayer(flow.g, flow.window);
+    flow.dialogs.RunNewGameDialog();
+}
+
+void BeginGame(GameState& g, GameWindow& window, GameControls& controls,
+               const NewGameChoice& choice) {
+    g.GameMode = choice.againstComputer ? 1 : 0;
+    ShowGameMode(g, controls);
+    if (choice.againstComputer) controls.SetLevelCaption(g.Level);
+    auto placeStart = [&g](Cell first, Cell second) {
+        g.Board(4, 4) = first;
+        g.Board(5, 5) = first;
+        g.Board(5, 4) = second;
+        g.Board(4, 5) = second;
+    };
+    if (choice.blackStarts) {
+        SwitchPlayer(g, window);
+        if (g.SetupMode == 0) placeStart(Cell::Black, Cell::White);
+    } else if (g.SetupMode == 0) {
+        placeStart(Cell::White, Cell::Black);
+    }
+    g.CompPlayer = choice.againstComputer && choice.userWhite ? 0 : 1;
+    if (g.GameMode == 1 && g.CurPlayer == g.CompPlayer && g.SetupMode == 0)
+        g.TimerJob = kComputerToMove;
+}
+
+void FreshGame(GameFlow& flow) {
+    MenusForPlay(flow.controls);
+    ResetGame(flow);
+    if (const std::string path = AutoSavePath(flow.g); !path.empty()) std::remove(path.c_str());
+    flow.controls.CloseSetupBoard();
+}
+
+void NewGameClick(GameFlow& flow) {
+    if (flow.window.GameOverVeilShown()) {
+        FreshGame(flow);
+        flow.window.ShowGameOverVeil(false);
+        return;
+    }
+    if (flow.window.MessageBox("This will end your current game.", MsgIcon::Exclamation,
+                               MsgButtons::OkCancel, "Discora - New Game") == MsgResult::Ok)
+        FreshGame(flow);
+}
+
+}  // namespace discora

@@ -1,0 +1,30 @@
+#include "game/setup_ok.h"
+
+#include "core/rules.h"
+#include "game/new_game.h"
+#include "game/transitions.h"
+
+namespace discora {
+
+bool SetupBoardOk(GameFlow& flow) {
+    GameState& g = flow.g;
+    CountCounters(g, &flow.window, kTrue);
+    if (g.WhiteCount == 0 && g.BlackCount == 0) {
+        flow.window.MessageBox("There should be some counters on the board.", MsgIcon::Exclamation,
+                               MsgButtons::Ok, "Discora - Setup Board Error");
+        return false;
+    }
+    EndPendingMove(g);
+    MenusForPlay(flow.controls);
+    g.GameMode = 1;
+    g.CompPlayer = 0;
+    g.SuggestCount = 0;
+    flow.window.SetStatus("An ancient game of strategy from the mysterious east.");
+    flow.controls.CloseSetupBoard();
+    OpenNewGameDialog(flow);
+    g.SetupMode = kFalse;
+    ResumePlay(g, flow.window);
+    return true;
+}
+
+}  // namespace discora

@@ -1,0 +1,46 @@
+#include "game/transitions.h"
+
+#include "core/rules.h"
+
+namespace discora {
+
+void EndPendingMove(GameState& g) {
+    g.DelayDone = kTrue;
+    g.SoundBusy = kFalse;
+    g.TimerJob = kNoJob;
+    g.MoveFound = kFalse;
+    g.BestCol = 0;
+    g.BestRow = 0;
+}
+
+void ResumePlay(GameState& g, GameWindow& window) {
+    CheckGameOver(g, window, 0);
+    if (g.GameOver != kTrue) NextTurn(g, window);
+}
+
+void MenusForPlay(GameControls& controls) {
+    controls.SetMenuEnabled(Menu::SetupBoard, true);
+    controls.SetMenuChecked(Menu::SetupBoard, false);
+    for (Menu item : {Menu::SuggestMove, Menu::Load, Menu::Save, Menu::New})
+        controls.SetMenuEnabled(item, true);
+}
+
+void ShowLevel(const GameState& g, GameControls& controls) {
+    controls.SetMenuChecked(Menu::Level1, g.Level == 1);
+    controls.SetMenuChecked(Menu::Level2, g.Level == 2);
+    controls.SetMenuChecked(Menu::Level3, g.Level == 3);
+    controls.SetLevelCaption(g.Level);
+}
+
+void ShowGameMode(const GameState& g, GameControls& controls) {
+    const bool againstComputer = g.GameMode == 1;
+    controls.SetMenuEnabled(Menu::Levels, againstComputer);
+    controls.ShowLevelDisplay(againstComputer);
+}
+
+void ArmTurnTimer(const GameState& g, GameControls& controls) {
+    if (g.TurnTimerTicking) return;
+    controls.SetTurnTimerEnabled(g.TimerJob != kNoJob);
+}
+
+}  // namespace discora

@@ -1,0 +1,72 @@
+#include "ui/game_menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace discora {
+
+GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
+    auto add = [this](QMenu* menu, Menu item, const QString& caption,
+                      const QKeySequence& shortcut = {}, bool checkable = false) {
+        QAction* action = menu->addAction(caption);
+        action->setShortcut(shortcut);
+        action->setCheckable(checkable);
+        actions_[item] = action;
+        connect(action, &QAction::triggered, this, [this, item] { emit triggered(item); });
+        return action;
+    };
+
+    QMenu* game = bar->addMenu("&Game");
+    add(game, Menu::New, "&New", QKeySequence("Ctrl+N"));
+    game->addSeparator();
+    add(game, Menu::Load, "&Load Game", QKeySequence("Ctrl+O"));
+    add(game, Menu::Save, "&Save Game", QKeySequence("Ctrl+S"));
+    game->addSeparator();
+    add(game, Menu::SuggestMove, "Suggest &Move");
+    game->addSeparator();
+    add(game, Menu::Quit, "&Quit (Esc)");
+
+    QMenu* op = bar->addMenu("&Options");
+    actions_[Menu::Options] = op->menuAction();
+    add(op, Menu::SetupBoard, "Setup &Board", {}, true);
+    op->addSeparator();
+    QMenu* lev = op->addMenu("&Computer Level");
+    actions_[Menu::Levels] = lev->menuAction();
+    add(lev, Menu::Level1, "Beginner", {}, true);
+    add(lev, Menu::Level2, "Intermediate", {}, true);
+    add(lev, Menu::Level3, "Expert", {}, true);
+    op->addSeparator();
+    add(op, Menu::Music, "M&usic", {}, true)->setChecked(true);
+    add(op, Menu::Volume, "Adjust &Volume");
+    op->addSeparator();
+    add(op, Menu::Keyboard, "Use &Keyboard", {}, true);
+    add(op, Menu::KeyboardCustom, "Customize ke&yboard")->setEnabled(false);
+    op->addSeparator();
+    add(op, Menu::FlipCounters, "&Flip Counters", {}, true);
+    add(op, Menu::AnimateWindows, "Animate &Windows", {}, true)->setChecked(true);
+
+    QMenu* help = bar->addMenu("&Help");
+    add(help, Menu::Instructions, "&Instructions        F1");
+    help->addSeparator();
+    add(help, Menu::HintsTactics, "Hints && &Tactics");
+    help->addSeparator();
+    add(help, Menu::RunTutor, "&Run Tutor");
+    help->addSeparator();
+    add(help, Menu::License, "Lic&ense");
+    add(help, Menu::About, "&About");
+}
+
+void GameMenus::SetEnabled(Menu item, bool enabled) {
+    actions_.at(item)->setEnabled(enabled);
+}
+
+void GameMenus::SetChecked(Menu item, bool checked) {
+    actions_.at(item)->setChecked(checked);
+}
+
+bool GameMenus::IsChecked(Menu item) const {
+    return actions_.at(item)->isChecked();
+}
+
+}  // namespace discora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace discora {
+
+class ShapeWidget;
+
+// The displays beside and below the board: both scores, the side to move, the computer level
+// and the status line, with the status texts shown while the mouse rests on them.
+class InfoPanel : public QObject {
+    Q_OBJECT
+  public:
+    // Places the displays on the game window's canvas.
+    explicit InfoPanel(QWidget* canvas);
+
+    void ShowScores(int white, int black);
+    void SetStatus(const QString& text);
+    // Side 0 shows the black counter, side 1 the white one.
+    void ShowSideToMove(int side);
+    void SetLevelCaption(int level);
+    void ShowLevelDisplay(bool shown);
+
+    QString statusText() const;
+    QString whiteScoreText() const;
+    QString blackScoreText() const;
+    QString levelText() const;
+    bool levelDisplayShown() const;
+    bool sideToMoveIsWhite() const { return image3White_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ShowHoverText(QObject* watched);
+
+    QGroupBox* Scores = nullptr;
+    QLabel* Label1 = nullptr;  // white's score
+    QLabel* Label2 = nullptr;  // black's score
+    QLabel* Image1 = nullptr;  // the white counter
+    QLabel* Image2 = nullptr;  // the black counter
+    QLabel* Image3 = nullptr;  // the side to move
+    QLabel* Label3 = nullptr;  // "Player"
+    QLabel* Label4 = nullptr;  // "Computer Level"
+    QLabel* levlab = nullptr;
+    QLabel* Status = nullptr;
+    ShapeWidget* Line1 = nullptr;
+    bool image3White_ = true;
+};
+
+}  // namespace discora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace discora {
+
+// Something that darkens the screen behind a question: the backdrop.
+class ScreenDimmer {
+  public:
+    virtual ~ScreenDimmer() = default;
+    virtual void SetDimmed(bool dimmed) = 0;
+};
+
+// Darkens the screen and asks whether to quit; on No the screen is light again.
+bool AskToQuit(Services& services, ScreenDimmer& dimmer);
+
+}  // namespace discora
