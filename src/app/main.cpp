@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     discora::Form1 backdrop;
     backdrop.Load();
     discora::Form2 window(game, services, backdrop);
+    services.SetHomeWindow(&window);
     window.Load();
     return app.exec();
 }

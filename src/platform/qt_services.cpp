@@ -16,6 +16,7 @@
 #include "platform/effect_stream.h"
 #include "platform/soundfont.h"
 #include "platform/wav_info.h"
+#include "platform/window_roles.h"
 
 namespace discora {
 
@@ -35,15 +36,18 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title),
+std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
+                                         bool save) {
+    QFileDialog dialog(owner, QString::fromStdString(request.title),
                        QString::fromStdString(request.folder));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(QString::fromStdString(request.filterName));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    ReturnFocus(owner);
+    if (!chosen) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
 
@@ -51,10 +55,15 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool 
 
 QtServices::QtServices() = default;
 
+QWidget* QtServices::Owner() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return home_;
+}
+
 MsgResult QtServices::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
                                  const std::string& title) {
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, Owner());
     switch (buttons) {
         case MsgButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -67,6 +76,7 @@ MsgResult QtServices::MessageBox(const std::string& text, MsgIcon icon, MsgButto
             break;
     }
     const int pressed = box.exec();
+    ReturnFocus(box.parentWidget());
     switch (pressed) {
         case QMessageBox::Cancel:
             return MsgResult::Cancel;
@@ -84,11 +94,11 @@ MsgResult QtServices::MessageBox(const std::string& text, MsgIcon icon, MsgButto
 }
 
 std::optional<std::string> QtServices::OpenFileName(const FileDialogRequest& request) {
-    return RunFileDialog(request, false);
+    return RunFileDialog(Owner(), request, false);
 }
 
 std::optional<std::string> QtServices::SaveFileName(const FileDialogRequest& request) {
-    return RunFileDialog(request, true);
+    return RunFileDialog(Owner(), request, true);
 }
 
 bool QtServices::HasAudioOutput() {
