@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Discora and runs every test (headless).
+# Installs what is missing, builds Discora and runs every test: first the headless ones, then
+# the desktop set in a private X session (Xvfb, with openbox and without a window manager).
+# Arguments go to both ctest runs (e.g. -R Pattern).
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup/ensure-packages.sh
+tools/setup/ensure-packages.sh --desktop
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
+ctest --test-dir build --output-on-failure -j"$(nproc)" -LE desktop "$@"
+ctest --test-dir build --output-on-failure -j"$(nproc)" -L desktop "$@"

@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "platform/desktop_window.h"
 #include "platform/game_clock.h"
 #include "platform/screen.h"
-#include "platform/window_roles.h"
 #include "ui/art/artwork.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
@@ -225,7 +225,7 @@ void Form3::HoverOver(QObject* watched) {
 void RunNewGameDialog(NewGameHost& host, const QString& quitCaption, QWidget* gameWindow,
                       QWidget* backdrop) {
     QPointer<Form3> dialog = new Form3(host, quitCaption);
-    if (backdrop) StandOnBackdrop(dialog, backdrop);
+    desktop::KeepAbove(dialog, backdrop);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

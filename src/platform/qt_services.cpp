@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/desktop_window.h"
 #include "platform/effect_stream.h"
 #include "platform/soundfont.h"
 #include "platform/wav_info.h"
-#include "platform/window_roles.h"
 
 namespace discora {
 
@@ -46,7 +46,7 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    ReturnFocus(owner);
+    desktop::ReturnFocus(owner);
     if (!chosen) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
@@ -76,7 +76,7 @@ MsgResult QtServices::MessageBox(const std::string& text, MsgIcon icon, MsgButto
             break;
     }
     const int pressed = box.exec();
-    ReturnFocus(box.parentWidget());
+    desktop::ReturnFocus(box.parentWidget());
     switch (pressed) {
         case QMessageBox::Cancel:
             return MsgResult::Cancel;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/desktop_window.h"
 #include "ui/art/artwork.h"
 
 namespace discora {
@@ -16,6 +17,7 @@ Form1::Form1()
     setCursor(art::GamePointer());
     setEnabled(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    desktop::MarkAsBackdrop(this);
 }
 
 void Form1::Load() {

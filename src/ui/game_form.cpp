@@ -16,8 +16,8 @@
 #include "game/start_up.h"
 #include "game/transitions.h"
 #include "game/turn_timer.h"
+#include "platform/desktop_window.h"
 #include "platform/game_clock.h"
-#include "platform/window_roles.h"
 #include "ui/art/artwork.h"
 #include "ui/backdrop.h"
 #include "ui/board_view.h"
@@ -69,7 +69,10 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     Timer1.setInterval(ClockMs(500));
     connect(&Timer1, &QTimer::timeout, this, [this] { TurnTimerTick(g_, *this, *this); });
 
-    StandOnBackdrop(this, &backdrop_);
+    // Always above the backdrop; no title bar, so that no window manager offers a minimise,
+    // maximise or close button (a close request from the keyboard still comes as closeEvent).
+    desktop::KeepAbove(this, &backdrop_);
+    desktop::UseBorderOnlyFrame(this);
     qApp->installEventFilter(this);
 }
 
@@ -271,8 +274,7 @@ void Form2::ShowLevelDisplay(bool shown) {
 
 void Form2::RestoreGameWindow() {
     showNormal();
-    raise();
-    ReturnFocus(this);
+    desktop::ReturnFocus(this);
 }
 
 void Form2::SetTurnTimerEnabled(bool enabled) {

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Discora needs to build, run and test, if any are missing.
+#   ensure-packages.sh             what building and the headless tests need
+#   ensure-packages.sh --desktop   also what the desktop tests need: an X server in memory, a
+#                                  window manager, input events and window properties from the
+#                                  command line, screenshots
 # Runs as root or through sudo. Recommended packages are left out on purpose: the GTK platform
-# theme they bring replaces Qt's own file dialog.
+# theme they bring replaces Qt's own file dialog, and openbox and imagemagick would pull in a
+# whole desktop.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
+  qt6-base-dev qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont libxcb1-dev
   libgtest-dev
   fonts-liberation fonts-comic-neue
 )
+if [ "${1:-}" = "--desktop" ]; then
+  packages+=(python3 xvfb xauth xdotool x11-utils openbox imagemagick)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
