@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "files/temp_dir.h"
 #include "platform/qt_services.h"
-#include "ui/art/artwork.h"
+#include "art/artwork.h"
 #include "ui/backdrop.h"
 #include "ui/game_form.h"
 

@@ -14,7 +14,7 @@
 #include "platform/desktop_window.h"
 #include "platform/game_clock.h"
 #include "platform/screen.h"
-#include "ui/art/artwork.h"
+#include "art/artwork.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
 #include "widgets/quit_question.h"

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "platform/desktop_window.h"
-#include "ui/art/artwork.h"
+#include "art/artwork.h"
 
 namespace discora {
 

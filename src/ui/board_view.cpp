@@ -1,7 +1,7 @@
 #include "ui/board_view.h"
 
 #include "core/board.h"
-#include "ui/art/artwork.h"
+#include "art/artwork.h"
 #include "ui/board_square.h"
 #include "ui/shape_widget.h"
 #include "widgets/twips.h"

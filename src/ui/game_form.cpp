@@ -18,7 +18,7 @@
 #include "game/turn_timer.h"
 #include "platform/desktop_window.h"
 #include "platform/game_clock.h"
-#include "ui/art/artwork.h"
+#include "art/artwork.h"
 #include "ui/backdrop.h"
 #include "ui/board_view.h"
 #include "ui/game_menus.h"

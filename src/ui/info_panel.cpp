@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "ui/art/artwork.h"
+#include "art/artwork.h"
 #include "ui/shape_widget.h"
 #include "widgets/fonts.h"
 #include "widgets/twips.h"

@@ -1,11 +1,11 @@
-#include "ui/art/title_painter.h"
+#include "art/title_painter.h"
 
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/art/palette.h"
+#include "art/palette.h"
 
 namespace discora::art::detail {
 

@@ -1,4 +1,4 @@
-#include "ui/art/canvas.h"
+#include "art/canvas.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "ui/art/square_painter.h"
+#include "art/square_painter.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "ui/art/palette.h"
-#include "ui/art/texture.h"
+#include "art/palette.h"
+#include "art/texture.h"
 
 namespace discora::art::detail {
 namespace {

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/art/artwork.h"
-#include "ui/art/board_motif.h"
-#include "ui/art/canvas.h"
-#include "ui/art/counter_painter.h"
-#include "ui/art/palette.h"
-#include "ui/art/texture.h"
-#include "ui/art/title_painter.h"
+#include "art/artwork.h"
+#include "art/board_motif.h"
+#include "art/canvas.h"
+#include "art/counter_painter.h"
+#include "art/palette.h"
+#include "art/texture.h"
+#include "art/title_painter.h"
 
 namespace discora::art {
 namespace {

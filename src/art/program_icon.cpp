@@ -3,10 +3,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "ui/art/artwork.h"
-#include "ui/art/canvas.h"
-#include "ui/art/counter_painter.h"
-#include "ui/art/palette.h"
+#include "art/artwork.h"
+#include "art/canvas.h"
+#include "art/counter_painter.h"
+#include "art/palette.h"
 
 namespace discora::art {
 namespace {

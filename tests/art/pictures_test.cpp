@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "ui/art/artwork.h"
-#include "ui/art/image_measure.h"
+#include "art/artwork.h"
+#include "art/image_measure.h"
 
 namespace discora::art {
 namespace {

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/art/artwork.h"
-#include "ui/art/canvas.h"
+#include "art/artwork.h"
+#include "art/canvas.h"
 
 namespace discora::art {
 namespace {

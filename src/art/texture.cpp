@@ -1,4 +1,4 @@
-#include "ui/art/texture.h"
+#include "art/texture.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/art/artwork.h"
+#include "art/artwork.h"
 
 namespace discora::art {
 

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/art/artwork.h"
-#include "ui/art/image_measure.h"
+#include "art/artwork.h"
+#include "art/image_measure.h"
 
 namespace discora::art {
 namespace {

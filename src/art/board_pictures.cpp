@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/art/artwork.h"
-#include "ui/art/canvas.h"
-#include "ui/art/counter_painter.h"
-#include "ui/art/square_painter.h"
+#include "art/artwork.h"
+#include "art/canvas.h"
+#include "art/counter_painter.h"
+#include "art/square_painter.h"
 
 namespace discora::art {
 namespace {

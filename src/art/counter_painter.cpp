@@ -1,4 +1,4 @@
-#include "ui/art/counter_painter.h"
+#include "art/counter_painter.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "ui/art/board_motif.h"
+#include "art/board_motif.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <string_view>
 
-#include "ui/art/counter_painter.h"
-#include "ui/art/palette.h"
+#include "art/counter_painter.h"
+#include "art/palette.h"
 
 namespace discora::art::detail {
 namespace {

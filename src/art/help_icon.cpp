@@ -6,10 +6,10 @@
 #include <QRadialGradient>
 #include <algorithm>
 
-#include "ui/art/artwork.h"
-#include "ui/art/canvas.h"
-#include "ui/art/palette.h"
-#include "ui/art/title_painter.h"
+#include "art/artwork.h"
+#include "art/canvas.h"
+#include "art/palette.h"
+#include "art/title_painter.h"
 
 namespace discora::art {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/art/artwork.h"
-#include "ui/art/canvas.h"
-#include "ui/art/palette.h"
-#include "ui/art/texture.h"
+#include "art/artwork.h"
+#include "art/canvas.h"
+#include "art/palette.h"
+#include "art/texture.h"
 
 namespace discora::art {
 namespace {
