@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <string_view>
 
-#include "ui/art/artwork.h"
+#include "art/artwork.h"
 
 namespace discora::preview {
 namespace {

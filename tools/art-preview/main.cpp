@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "contact_sheet.h"
-#include "ui/art/artwork.h"
+#include "art/artwork.h"
 
 namespace {
 
