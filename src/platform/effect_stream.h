@@ -3,15 +3,18 @@
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QIODevice>
+#include <QTimer>
 #include <functional>
 
 class QAudioSink;
 
 namespace discora {
 
-// Plays sound effects through one audio stream that stays open and carries silence between
-// effects. A sound server drops the start of every new stream, which would be all of a short
-// effect; an open stream also starts an effect without delay.
+// Plays sound effects through one audio stream, opened when an effect is asked for and closed
+// after a quiet spell, so that no stream is held while the game waits (a laptop's sound card can
+// then sleep). The placing sounds of a move and its reply come within the spell and share one
+// stream. A fresh stream starts with a short stretch of silence: a sound server drops the start
+// of a new stream, which would otherwise be the start of the effect.
 class EffectStream : public QIODevice {
     Q_OBJECT
   public:
@@ -22,10 +25,13 @@ class EffectStream : public QIODevice {
     // cannot be opened. An effect still playing is cut short and reported done.
     void Play(const QAudioFormat& format, QByteArray samples, std::function<void()> done);
 
-    // Opens the stream ahead of the first effect. False when no stream can be opened.
-    bool Open(const QAudioFormat& format);
-    // The format of the game's own effects.
-    static QAudioFormat UsualFormat();
+    // Whether a stream is open now.
+    bool IsOpen() const { return sink_ != nullptr; }
+
+    // How long the stream stays open after the last effect ended, and the silence a fresh stream
+    // starts with.
+    static constexpr int kQuietSpellMs = 3000;
+    static constexpr int kLeadInMs = 80;
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
@@ -35,13 +41,18 @@ class EffectStream : public QIODevice {
     qint64 writeData(const char*, qint64) override { return -1; }
 
   private:
+    // Opens a stream in format unless one is open in it; false when none can be opened.
+    bool Open(const QAudioFormat& format);
+    void Close();
     void Finish();
+    char Silence() const;
 
     QAudioSink* sink_ = nullptr;
     QAudioFormat format_;
     QByteArray samples_;
     qint64 position_ = 0;
     std::function<void()> done_;
+    QTimer quiet_;  // closes the stream once the spell after the last effect has passed
 };
 
 }  // namespace discora

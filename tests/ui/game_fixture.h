@@ -18,6 +18,7 @@
 #include "files/settings.h"
 #include "platform/game_clock.h"
 #include "support/fake_services.h"
+#include "support/qt_wait.h"
 #include "support/recording_window.h"
 #include "ui/backdrop.h"
 #include "ui/board_square.h"
@@ -31,26 +32,6 @@ struct DialogChoice {
     bool blackStarts = true;
     bool userBlack = true;
 };
-
-// Lets events run until pred holds or the time is up; returns pred().
-inline bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred() && clock.elapsed() < timeoutMs) {
-        QApplication::processEvents();
-        QThread::msleep(2);
-    }
-    return pred();
-}
-
-inline void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(2);
-    }
-}
 
 inline Form3* OpenNewGameDialog() {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -16,7 +16,7 @@ packages=(
   fonts-liberation fonts-comic-neue
 )
 if [ "${1:-}" = "--desktop" ]; then
-  packages+=(python3 xvfb xauth xdotool x11-utils openbox imagemagick)
+  packages+=(python3 xvfb xauth xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils)
 fi
 
 missing=()
