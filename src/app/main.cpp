@@ -1,14 +1,20 @@
 #include <QApplication>
 #include <QDir>
+#include <memory>
 
-#include "core/game_state.h"
-#include "files/temp_dir.h"
-#include "platform/qt_services.h"
 #include "art/artwork.h"
+#include "core/game_state.h"
+#include "files/one_copy.h"
+#include "files/temp_dir.h"
+#include "platform/desktop_window.h"
+#include "platform/first_copy_call.h"
+#include "platform/qt_services.h"
+#include "platform/quiet_audio_messages.h"
 #include "ui/backdrop.h"
 #include "ui/game_form.h"
 
 int main(int argc, char* argv[]) {
+    discora::QuietAudioMessages();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Discora");
@@ -16,13 +22,37 @@ int main(int argc, char* argv[]) {
 
     discora::GameState game;
     game.AppDir = QDir::cleanPath(QCoreApplication::applicationDirPath()).toStdString();
-    game.TempDir = discora::GetTempDir();
 
     discora::QtServices services;
+    // One copy per user: a second start wakes the first and ends before it reads or writes
+    // any file of the first's.
+    const std::string systemTemp = discora::SystemTempFolder();
+    const discora::StartUpFolder folder = discora::ClaimPrivateFolder(systemTemp);
+    if (folder.lock == discora::CopyLock::AnotherCopy) {
+        discora::CallFirstCopy(folder.held->Fd());
+        services.MessageBox(discora::kAlreadyRunning, discora::MsgIcon::Information,
+                            discora::MsgButtons::Ok, "Discora");
+        return 0;
+    }
+    game.TempDir = folder.tempDir;
+    if (game.TempDir.empty())
+        services.MessageBox(discora::PrivateFolderProblem(systemTemp), discora::MsgIcon::Critical,
+                            discora::MsgButtons::Ok, "Discora");
+    services.SetHelpFolder(game.AppDir + "/help");
     discora::Form1 backdrop;
     backdrop.Load();
     discora::Form2 window(game, services, backdrop);
     services.SetHomeWindow(&window);
+    // Listening before Load, which already waits for the new-game dialog.
+    std::unique_ptr<discora::FirstCopyListener> listener;
+    if (!game.TempDir.empty()) {
+        listener = std::make_unique<discora::FirstCopyListener>(folder.held->Fd(), [&window] {
+            // Another start of the game: bring this one to the front.
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            QWidget* modal = QApplication::activeModalWidget();
+            discora::desktop::ReturnFocus(modal ? modal : &window);
+        });
+    }
     window.Load();
     return app.exec();
 }

@@ -9,6 +9,7 @@ enum class Menu {
     Save,
     SuggestMove,
     Quit,
+    Game,     // the whole Game menu
     Options,  // the whole Options menu
     SetupBoard,
     Levels,  // the Computer Level submenu
@@ -26,6 +27,7 @@ enum class Menu {
     RunTutor,
     License,
     About,
+    Help,  // the whole Help menu
 };
 
 // The rest of the game window that the turn timer and the file commands drive, besides the
@@ -45,6 +47,8 @@ class GameControls {
     virtual void DrawBoard() = 0;
     // Closes the setup-board window if it is open.
     virtual void CloseSetupBoard() = 0;
+    // Closes the tutor window if it is open, giving the game window back its place.
+    virtual void CloseTutor() = 0;
 };
 
 }  // namespace discora

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,8 @@ namespace discora {
 namespace {
 
 const QColor kMaroon(128, 0, 0);
+// The help topic about this dialog.
+constexpr int kNewGameHelpTopic = 1;
 
 QColor ButtonText() {
     return QApplication::palette().color(QPalette::ButtonText);
@@ -184,7 +187,18 @@ void Form3::mouseMoveEvent(QMouseEvent* event) {
 
 bool Form3::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) HoverOver(watched);
+    if (watched == Command3 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        host_.ShowHelp(kNewGameHelpTopic);
     return QWidget::eventFilter(watched, event);
+}
+
+void Form3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        host_.ShowHelp(kNewGameHelpTopic);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form3::SetFrameColours(QGroupBox* white) {

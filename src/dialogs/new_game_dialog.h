@@ -26,6 +26,8 @@ class NewGameHost {
     // Asks whether to quit, and ends the program on Yes.
     virtual void QuitFromDialog() = 0;
     virtual void PlayHoverSound() = 0;
+    // Opens the help on a topic (1: this dialog's own).
+    virtual void ShowHelp(int topic) = 0;
 };
 
 // Form3: the new-game dialog. The player chooses the mode, the side that moves first and, against
@@ -61,6 +63,7 @@ class Form3 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void HoverOver(QObject* watched);

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "files/decimal_text.h"
+#include "files/private_folder.h"
 #include "files/safe_file.h"
 
 namespace discora {
 
 namespace {
+
+constexpr const char* kAutoSaveName = "current.sav";
 
 // Only the first fields of a file count; no real game file comes near this size.
 constexpr std::size_t kMaxGameFileBytes = 1 << 20;
@@ -124,17 +127,34 @@ std::optional<SavedGame> ParseGameFile(std::string_view text) {
 }
 
 std::int16_t WriteGameFile(const GameState& g, const std::string& path) {
-    return ReplaceFile(path, GameFileText(SavedGameOf(g))) ? kTrue : kFalse;
+    const std::string text = GameFileText(SavedGameOf(g));
+    if (!g.TempDir.empty() && path == AutoSavePath(g)) {
+        const PrivateFolder* folder = HeldPrivateFolder(g.TempDir);
+        return folder && folder->Write(kAutoSaveName, text) ? kTrue : kFalse;
+    }
+    if (const auto held = FileInHeldFolder(path))
+        return held->folder->Write(held->name, text) ? kTrue : kFalse;
+    return ReplaceFile(path, text) ? kTrue : kFalse;
 }
 
 std::optional<SavedGame> ReadSavedGame(const std::string& path) {
-    const auto text = ReadSmallFile(path, Symlinks::Follow, kMaxGameFileBytes);
+    const auto held = FileInHeldFolder(path);
+    const auto text = held ? held->folder->Read(held->name, kMaxGameFileBytes)
+                           : ReadSmallFile(path, Symlinks::Follow, kMaxGameFileBytes);
     if (!text) return std::nullopt;
     return ParseGameFile(*text);
 }
 
+std::int16_t LevelAfterLoad(std::int16_t level) {
+    return level < 1 || level > 4 ? std::int16_t{1} : level;
+}
+
 std::string AutoSavePath(const GameState& g) {
-    return g.TempDir.empty() ? std::string() : g.TempDir + "/current.sav";
+    return g.TempDir.empty() ? std::string() : g.TempDir + "/" + kAutoSaveName;
+}
+
+void DeleteSafetyCopy(const GameState& g) {
+    if (const PrivateFolder* folder = HeldPrivateFolder(g.TempDir)) folder->Remove(kAutoSaveName);
 }
 
 }  // namespace discora

@@ -34,15 +34,24 @@ std::string GameFileText(const SavedGame& game);
 // ignored.
 std::optional<SavedGame> ParseGameFile(std::string_view text);
 
-// Writes the game to path: -1 on success, 0 on failure. The file is replaced only once the new
-// one is completely written, so a failure leaves an earlier file at path as it was.
+// Writes the game to path: -1 on success, 0 on failure. A file in the private folder (the
+// safety copy) is written through the held folder, as a new file of the player's alone; any
+// other path is saved by ReplaceFile, which keeps links, owner and group. A failure leaves an
+// earlier file at path as it was.
 std::int16_t WriteGameFile(const GameState& g, const std::string& path);
 
 // The saved game in the file at path, or nothing when it cannot be read or is not a saved game.
+// A file in the held private folder is read through it and must be the player's own.
 std::optional<SavedGame> ReadSavedGame(const std::string& path);
+
+// The level a loaded game plays at: the file's level, or 1 when it is outside 1..4.
+std::int16_t LevelAfterLoad(std::int16_t level);
 
 // The safety copy in the private folder, TempDir + "/current.sav"; empty without a private
 // folder.
 std::string AutoSavePath(const GameState& g);
+
+// Deletes the safety copy if there is one, through the held private folder.
+void DeleteSafetyCopy(const GameState& g);
 
 }  // namespace discora

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "files/decimal_text.h"
-#include "files/safe_file.h"
+#include "files/private_folder.h"
 
 namespace discora {
 
@@ -55,6 +55,15 @@ constexpr const char* kSaveError =
 
 // Bigger than any settings file the program writes or a person edits.
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+
+constexpr const char* kSettingsFileName = "discora.ini";
+
+// The settings file as the player left it; a file that is not the player's own counts as absent.
+std::optional<std::string> ReadSettingsFile(const GameState& g) {
+    const PrivateFolder* folder = HeldPrivateFolder(g.TempDir);
+    if (!folder) return std::nullopt;
+    return folder->Read(kSettingsFileName, kMaxSettingsBytes);
+}
 
 std::string_view TrimSpaces(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -120,7 +129,7 @@ std::string Written(const GameState& g, const SettingRow& row) {
 }  // namespace
 
 std::string SettingsPath(const GameState& g) {
-    return g.TempDir + "/discora.ini";
+    return g.TempDir + "/" + kSettingsFileName;
 }
 
 int ReadSettingRows(GameState& g, const Profile& profile, int first, OnBadValue onBadValue) {
@@ -152,9 +161,8 @@ void LoadSettings(GameState& g, GameWindow& window,
         return;
     }
 
-    const std::string path = SettingsPath(g);
     std::optional<int> resumeAt;  // the row to go on with after the file has been rewritten
-    if (const auto text = ReadSmallFile(path, Symlinks::Refuse, kMaxSettingsBytes)) {
+    if (const auto text = ReadSettingsFile(g)) {
         const int failed = ReadSettingRows(g, Profile(*text), 0, OnBadValue::Stop);
         if (failed != kAllRowsRead) resumeAt = failed + 1;
     } else {
@@ -167,8 +175,7 @@ void LoadSettings(GameState& g, GameWindow& window,
         SaveSettings(g, window);
         // The file as it is now: the defaults just written, or the old file if the rewrite
         // failed. A row that fails again keeps its default.
-        const std::string now =
-            ReadSmallFile(path, Symlinks::Refuse, kMaxSettingsBytes).value_or(std::string());
+        const std::string now = ReadSettingsFile(g).value_or(std::string());
         ReadSettingRows(g, Profile(now), *resumeAt, OnBadValue::KeepGoing);
     }
 
@@ -184,7 +191,8 @@ std::string SettingsFileText(const GameState& g) {
 }
 
 void SaveSettings(const GameState& g, GameWindow& window) {
-    if (g.TempDir.empty() || !ReplaceFile(SettingsPath(g), SettingsFileText(g)))
+    const PrivateFolder* folder = HeldPrivateFolder(g.TempDir);
+    if (!folder || !folder->Write(kSettingsFileName, SettingsFileText(g)))
         window.MessageBox(kSaveError, MsgIcon::Critical, MsgButtons::Ok,
                           "Discora - Save Settings Error");
 }

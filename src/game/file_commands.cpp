@@ -1,7 +1,5 @@
 #include "game/file_commands.h"
 
-#include <cstdio>
-
 #include "core/rules.h"
 #include "files/game_file.h"
 #include "game/load_into_play.h"
@@ -16,11 +14,6 @@ constexpr const char* kRestoreTitle = "Discora - Restore previous game";
 
 FileDialogRequest GameFileRequest(const GameState& g, const char* title) {
     return {title, "SavedGames (*.dsc)", "*.dsc", "dsc", g.AppDir};
-}
-
-std::int16_t WriteSafetyCopy(const GameState& g) {
-    const std::string path = AutoSavePath(g);
-    return path.empty() ? kFalse : WriteGameFile(g, path);
 }
 
 void Load(GameFlow& flow) {
@@ -81,6 +74,11 @@ void Save(GameFlow& flow) {
 
 }  // namespace
 
+std::int16_t WriteSafetyCopy(const GameState& g) {
+    const std::string path = AutoSavePath(g);
+    return path.empty() ? kFalse : WriteGameFile(g, path);
+}
+
 void LoadClick(GameFlow& flow) {
     GameFileDialog(flow, kTrue);
 }
@@ -120,7 +118,7 @@ void RestoreLastGame(GameFlow& flow) {
         }
     }
     if (g.RestoreState == 2) ResetGame(flow);
-    if (const std::string path = AutoSavePath(g); !path.empty()) std::remove(path.c_str());
+    DeleteSafetyCopy(g);
 }
 
 }  // namespace discora

@@ -15,6 +15,9 @@ void SaveClick(GameFlow& flow);
 // game in progress while a load is under way.
 void GameFileDialog(GameFlow& flow, std::int16_t load);
 
+// Writes the game in progress to the safety copy: -1 on success, 0 on failure.
+std::int16_t WriteSafetyCopy(const GameState& g);
+
 // Finishes every file command: brings the previous game back when a load failed, then deletes
 // the safety copy.
 void RestoreLastGame(GameFlow& flow);

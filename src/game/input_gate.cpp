@@ -8,6 +8,8 @@ bool InputTaken(const GameState& g, Input input) {
     switch (input) {
         case Input::Move:
             return BoardFree(g);
+        case Input::Square:
+            return BoardFree(g) || (g.TutorState >= 2 && !g.MoveInProgress);
         case Input::Command:
             return !g.MoveInProgress;
         case Input::Anytime:

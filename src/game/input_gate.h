@@ -10,11 +10,16 @@ namespace discora {
 
 // The kinds of input the player gives, by what they need of the game.
 enum class Input {
-    // A click on a square (by mouse or by the keyboard's click key) or a request for a
-    // suggestion: needs the board free of a pending computer move, suggestion or move in play.
+    // A request for a suggestion, Setup Board, the setup board's patterns, the tutor's Next and
+    // Wizard: needs the board free of a pending computer move, suggestion or move in play.
     Move,
-    // A command that replaces or reads the game: New, Load, Save, Setup Board, Run Tutor. Not
-    // taken while a move is being played out (its animation and messages let events run).
+    // A click on a square (by mouse or by the keyboard's click key): as Move, except that during
+    // the tutor's free play it is also taken while the computer's move is pending, so that the
+    // tutor counts it (the move itself ignores it).
+    Square,
+    // A command that replaces or reads the game: New, Load, Save, Run Tutor, the setup board's
+    // OK and Cancel, the tutor's Close. Not taken while a move is being played out (its
+    // animation and messages let events run).
     Command,
     // Options, help, the other windows, keys that move the keyboard cursor, Quit and Escape,
     // the end of a tune: always taken.

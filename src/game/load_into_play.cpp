@@ -16,7 +16,7 @@ std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& contr
     g.Level = game.Level;
 
     controls.DrawBoard();
-    if (g.Level < 1 || g.Level > 4) g.Level = 1;
+    g.Level = LevelAfterLoad(g.Level);
     ShowLevel(g, controls);
 
     if (resume != kTrue) return kTrue;

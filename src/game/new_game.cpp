@@ -1,7 +1,5 @@
 #include "game/new_game.h"
 
-#include <cstdio>
-
 #include "core/rules.h"
 #include "files/game_file.h"
 #include "game/transitions.h"
@@ -53,9 +51,11 @@ void BeginGame(GameState& g, GameWindow& window, GameControls& controls,
 
 void FreshGame(GameFlow& flow) {
     MenusForPlay(flow.controls);
-    ResetGame(flow);
-    if (const std::string path = AutoSavePath(flow.g); !path.empty()) std::remove(path.c_str());
+    // The tool windows go first, so that none stays over the new-game dialog.
     flow.controls.CloseSetupBoard();
+    flow.controls.CloseTutor();
+    ResetGame(flow);
+    DeleteSafetyCopy(flow.g);
 }
 
 void NewGameClick(GameFlow& flow) {

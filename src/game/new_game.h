@@ -25,8 +25,8 @@ void OpenNewGameDialog(GameFlow& flow);
 void BeginGame(GameState& g, GameWindow& window, GameControls& controls,
                const NewGameChoice& choice);
 
-// A fresh game from any state: the Game menu back to play, a new game from the dialog, the
-// safety copy deleted, and the setup board closed.
+// A fresh game from any state: the Game menu back to play, the setup board and the tutor
+// closed, a new game from the dialog, and the safety copy deleted.
 void FreshGame(GameFlow& flow);
 
 // Game ▸ New: at once after the end of a game, else once the player confirms.

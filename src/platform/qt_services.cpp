@@ -1,20 +1,27 @@
 #include "platform/qt_services.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QFile>
 #include <QFileDialog>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/desktop_mixer.h"
 #include "platform/desktop_window.h"
+#include "platform/help_window.h"
 #include "platform/effect_stream.h"
+#include "platform/fluid_music.h"
+#include "platform/sample_volume.h"
 #include "platform/soundfont.h"
 #include "platform/wav_info.h"
 
@@ -53,7 +60,10 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
 
 }  // namespace
 
-QtServices::QtServices() = default;
+QtServices::QtServices()
+    : midiProbe_(std::async(std::launch::async, [] {
+          return !FindGmSoundFont().empty() && FluidSynthCanOpenAudio();
+      })) {}
 
 QWidget* QtServices::Owner() const {
     if (QWidget* active = QApplication::activeWindow()) return active;
@@ -118,11 +128,45 @@ void QtServices::PlayEffect(const std::string& path, std::function<void()> done)
     format.setChannelCount(info->channels);
     format.setSampleFormat(info->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
     if (!effects_) effects_ = new EffectStream(qApp);
-    effects_->Play(format, file.read(static_cast<qint64>(info->dataBytes)), std::move(done));
+    QByteArray samples = file.read(static_cast<qint64>(info->dataBytes));
+    ScaleSamples(samples, format.sampleFormat(), volumes_.effects);
+    effects_->Play(format, std::move(samples), std::move(done));
 }
 
 bool QtServices::HasMidiOutput() {
-    return !FindGmSoundFont().empty() && FluidSynthCanOpenAudio();
+    return midiProbe_.get();
+}
+
+MusicDevice& QtServices::MusicOutput() {
+    if (!music_) {
+        music_ = new FluidMusic(qApp);
+        music_->SetVolume(volumes_.music);
+    }
+    return *music_;
+}
+
+void QtServices::SetVolumes(const Volumes& volumes) {
+    volumes_ = volumes;
+    if (music_) music_->SetVolume(volumes.music);
+}
+
+bool QtServices::OpenDesktopMixer() {
+    return discora::OpenDesktopMixer(
+        [](const QString& program) { return QStandardPaths::findExecutable(program); },
+        [](const QString& path, const QStringList& arguments) {
+            return QProcess::startDetached(path, arguments);
+        });
+}
+
+void QtServices::ShowHelp(int topic) {
+    if (!help_) help_ = new HelpWindow(QString::fromStdString(helpFolder_));
+    // Each time it opens it finds a place beside the window the player is using.
+    if (!help_->isVisible()) help_->PlaceBeside(Owner());
+    help_->ShowTopic(topic);
+}
+
+void QtServices::OpenWebAddress(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }
 
 void QtServices::EndProgram() {

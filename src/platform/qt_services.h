@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <future>
 
 #include "platform/services.h"
 
@@ -9,6 +10,8 @@ class QWidget;
 namespace discora {
 
 class EffectStream;
+class HelpWindow;
+class FluidMusic;
 
 // The real services on Qt, Qt Multimedia and FluidSynth.
 class QtServices : public Services {
@@ -18,6 +21,8 @@ class QtServices : public Services {
     // The window that boxes and file dialogs stand over when no other window of the program is
     // active, and that gets the keyboard focus back when they close: the game window.
     void SetHomeWindow(QWidget* window) { home_ = window; }
+    // The folder of the help pages.
+    void SetHelpFolder(const std::string& folder) { helpFolder_ = folder; }
 
     MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
                          const std::string& title) override;
@@ -26,6 +31,12 @@ class QtServices : public Services {
     bool HasAudioOutput() override;
     void PlayEffect(const std::string& path, std::function<void()> done) override;
     bool HasMidiOutput() override;
+    MusicDevice& MusicOutput() override;
+    Volumes GetVolumes() override { return volumes_; }
+    void SetVolumes(const Volumes& volumes) override;
+    bool OpenDesktopMixer() override;
+    void ShowHelp(int topic) override;
+    void OpenWebAddress(const std::string& address) override;
     void EndProgram() override;
 
   private:
@@ -34,6 +45,12 @@ class QtServices : public Services {
 
     QWidget* home_ = nullptr;
     EffectStream* effects_ = nullptr;  // opened once an audio output is known to exist
+    std::string helpFolder_;
+    HelpWindow* help_ = nullptr;  // made on first use, kept for the run
+    FluidMusic* music_ = nullptr;      // made when first asked for
+    Volumes volumes_;
+    // The MIDI output probe opens an audio device: it runs beside the start-up, not in its way.
+    std::shared_future<bool> midiProbe_;
 };
 
 }  // namespace discora

@@ -4,19 +4,12 @@
 
 #include <cstdlib>
 
+#include "platform/fluid_audio.h"
+
 namespace discora {
 
-namespace {
-
-void SilenceFluidSynth() {
-    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-        fluid_set_log_function(level, nullptr, nullptr);
-}
-
-}  // namespace
-
 std::string FindGmSoundFont() {
-    SilenceFluidSynth();
+    SilenceSoundLibraries();
     const char* chosen = std::getenv("DISCORA_SOUNDFONT");
     const char* candidates[] = {
         chosen, "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
@@ -28,12 +21,15 @@ std::string FindGmSoundFont() {
 }
 
 bool FluidSynthCanOpenAudio() {
-    SilenceFluidSynth();
+    SilenceSoundLibraries();
     fluid_settings_t* settings = new_fluid_settings();
     if (!settings) return false;
     bool ok = false;
     if (fluid_synth_t* synth = new_fluid_synth(settings)) {
-        if (fluid_audio_driver_t* driver = new_fluid_audio_driver(settings, synth)) {
+        const auto render = [](void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
+            return fluid_synth_process(static_cast<fluid_synth_t*>(data), len, nfx, fx, nout, out);
+        };
+        if (fluid_audio_driver_t* driver = OpenFluidAudio(settings, render, synth)) {
             ok = true;
             delete_fluid_audio_driver(driver);
         }

@@ -14,6 +14,7 @@ class BoardSquare : public QWidget {
 
     int index() const { return index_; }
     void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
 
   signals:
     void clicked(int index);

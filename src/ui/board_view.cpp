@@ -19,6 +19,19 @@ constexpr int kGridPitch = 624;
 constexpr int kSquareSize = 588;
 constexpr int kBoardExtent = 5280;  // the view's width and height: up to the scores
 
+// What a screen reader says for a square: where it is, what it holds, and the keyboard cursor.
+QString SquareName(int col, int row, Cell cell, bool cursor) {
+    const char* content = cell == Cell::White   ? "white counter"
+                          : cell == Cell::Black ? "black counter"
+                          : cell == Cell::Empty ? "empty"
+                                                : "marked move";
+    return QString("row %1, column %2, %3%4")
+        .arg(row)
+        .arg(col)
+        .arg(content)
+        .arg(cursor ? ", keyboard cursor" : "");
+}
+
 }  // namespace
 
 BoardView::BoardView(const GameState& game, QWidget* parent) : QWidget(parent), g_(game) {
@@ -75,6 +88,7 @@ void BoardView::DrawCell(int col, int row) {
             square->setPicture(art::HighlightedSquare(size, dpr));
             break;
     }
+    square->setAccessibleName(SquareName(col, row, g_.Board(col, row), cursorHere));
 }
 
 void BoardView::DrawBoard() {

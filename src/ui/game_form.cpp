@@ -19,10 +19,12 @@
 #include "platform/desktop_window.h"
 #include "platform/game_clock.h"
 #include "art/artwork.h"
+#include "dialogs/volume_window.h"
 #include "ui/backdrop.h"
 #include "ui/board_view.h"
 #include "ui/game_menus.h"
 #include "ui/info_panel.h"
+#include "ui/keyboard_play.h"
 #include "widgets/fonts.h"
 #include "widgets/quit_question.h"
 #include "widgets/twips.h"
@@ -33,6 +35,11 @@ namespace {
 
 const QColor kGreen(0, 128, 0);
 
+// The help topic each entry of the Help menu opens: the contents, Hints & Tactics, the licence.
+int HelpTopicOf(Menu item) {
+    return item == Menu::HintsTactics ? 10 : item == Menu::License ? 6 : 0;
+}
+
 }  // namespace
 
 Form2::Form2(GameState& game, Services& services, Form1& backdrop)
@@ -41,7 +48,12 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
       g_(game),
       services_(services),
       backdrop_(backdrop),
-      flow_{game, *this, *this, *this} {
+      flow_{game, *this, *this, *this},
+      music_(game, *this, services.MusicOutput(),
+             [this](int ms, std::function<void()> then) {
+                 QTimer::singleShot(ClockMs(ms), this, std::move(then));
+             }),
+      keyboardHost_(game, *this, *this, services, this) {
     setWindowTitle("Discora");
     setCursor(art::GamePointer());
 
@@ -59,7 +71,7 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     menus_ = new GameMenus(menuBar(), this);
 
     connect(board_, &BoardView::squareClicked, this, [this](int index) {
-        TakeInput(g_, *this, Input::Move, [&] { GridClick(g_, *this, index); });
+        SquareClick(index);
     });
     connect(board_, &BoardView::squareDoubleClicked, this, [this](int index) {
         TakeInput(g_, *this, Input::Move, [&] { GridDblClick(g_, *this, index); });
@@ -78,6 +90,9 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
 
 Form2::~Form2() {
     qApp->removeEventFilter(this);
+    tutorSession_.reset();
+    delete tutor_;
+    delete setupBoard_;
 }
 
 void Form2::Load() {
@@ -98,6 +113,7 @@ void Form2::Load() {
     // The window shows once the player has begun a game in the new-game dialog.
     ResetGame(flow_);
     quitCaption_ = " &Quit";
+    music_.Start();
     ArmTurnTimer(g_, *this);
 }
 
@@ -127,26 +143,78 @@ void Form2::OnMenu(Menu item) {
             TakeInput(g_, *this, Input::Anytime, [this, level] { LevelClick(level); });
             break;
         }
+        case Menu::Instructions:
+        case Menu::HintsTactics:
+        case Menu::License: {
+            const int topic = HelpTopicOf(item);
+            TakeInput(g_, *this, Input::Anytime, [this, topic] { ShowHelp(topic); });
+            break;
+        }
+        case Menu::About:
+            TakeInput(g_, *this, Input::Anytime, [this] { ShowAboutBox(about_, *this, this); });
+            break;
         case Menu::FlipCounters:
             g_.AnimCounters = menus_->IsChecked(item) ? kTrue : kFalse;
             break;
         case Menu::AnimateWindows:
             g_.AnimWindows = menus_->IsChecked(item) ? kTrue : kFalse;
             break;
-        case Menu::SetupBoard:
-        case Menu::Music:
+        case Menu::Music: {
+            const bool wasChecked = !menus_->IsChecked(item);  // the click has turned it over
+            TakeInput(g_, *this, Input::Anytime,
+                      [this, wasChecked] { music_.MenuClick(wasChecked); });
+            break;
+        }
+        case Menu::Volume:
+            TakeInput(g_, *this, Input::Anytime, [this] {
+                if (!services_.OpenDesktopMixer()) ShowVolumeWindow(services_, this);
+            });
+            break;
         case Menu::Keyboard:
-            // Not built yet: the check mark stays as the game's state has it.
+            // KeyboardClick turns the check mark over itself, as the tutor calls it without a click.
             menus_->SetChecked(item, !menus_->IsChecked(item));
+            TakeInput(g_, *this, Input::Anytime, [this] { KeyboardClick(); });
+            break;
+        case Menu::KeyboardCustom:
+            TakeInput(g_, *this, Input::Anytime,
+                      [this] { keyboardDialog_ = ShowKeyboardDialog(keyboardHost_, &backdrop_); });
+            break;
+        case Menu::SetupBoard:
+            // The check mark follows setup mode, which the command may leave off.
+            menus_->SetChecked(item, g_.SetupMode != kFalse);
+            // Not while the computer's move or a suggestion waits: setup mode would let the
+            // timer's move edit a square.
+            TakeInput(g_, *this, Input::Move, [this] { SetupBoardClick(); });
+            break;
+        case Menu::RunTutor:
+            TakeInput(g_, *this, Input::Command, [this] { RunTutorClick(); });
             break;
         default:
             break;
     }
 }
 
-void Form2::OnKey(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        TakeInput(g_, *this, Input::Anytime, [this] { QuitClick(); });
+bool Form2::OnKey(QKeyEvent* event) {
+    const int key = event->key();
+    if (const auto steps = ArrowKeySteps(g_, key); !steps.empty()) {
+        TakeInput(g_, *this, Input::Anytime, [&] { MoveCursor(g_, *this, steps.front()); });
+        return true;
+    }
+    const bool escape = key == Qt::Key_Escape;
+    if (escape) TakeInput(g_, *this, Input::Anytime, [this] { QuitClick(); });
+    // Keys held with Ctrl or Alt belong to the menus and their shortcuts.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return escape;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const TypedKeyAction action = TypedKey(g_, enter ? QString() : event->text(), enter);
+    if (action.click)
+        SquareClick(action.click);
+    for (CursorStep step : action.steps)
+        TakeInput(g_, *this, Input::Anytime, [&] { MoveCursor(g_, *this, step); });
+    return escape || action.click || !action.steps.empty();
+}
+
+void Form2::KeyboardClick() {
+    SwitchKeyboardPlay(g_, *this, *this, menus_->IsChecked(Menu::Keyboard));
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
@@ -157,9 +225,11 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
         QApplication::activeModalWidget())
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Escape) return QMainWindow::eventFilter(watched, event);
-    OnKey(key);
-    return true;
+    if (key->key() == Qt::Key_F1) {
+        TakeInput(g_, *this, Input::Anytime, [this] { ShowHelp(0); });
+        return true;
+    }
+    return OnKey(key) || QMainWindow::eventFilter(watched, event);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
@@ -289,8 +359,6 @@ void Form2::DrawBoard() {
     board_->DrawBoard();
 }
 
-void Form2::CloseSetupBoard() {}
-
 // --- GameDialogs --------------------------------------------------------------------------
 
 void Form2::RunNewGameDialog() {
@@ -323,6 +391,20 @@ void Form2::QuitFromDialog() {
 
 void Form2::PlayHoverSound() {
     PlaySoundFile(kHoverSound);
+}
+
+void Form2::ShowHelp(int topic) {
+    services_.ShowHelp(topic);
+}
+
+// --- AboutHost ----------------------------------------------------------------------------
+
+void Form2::OpenWebAddress(const std::string& address) {
+    services_.OpenWebAddress(address);
+}
+
+std::string Form2::ProgramFolder() const {
+    return g_.AppDir;
 }
 
 // --- for tests ----------------------------------------------------------------------------

@@ -2,13 +2,19 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 
 #include "core/game_controls.h"
 #include "core/game_state.h"
 #include "core/game_window.h"
+#include "dialogs/about_box.h"
 #include "dialogs/new_game_dialog.h"
+#include "dialogs/setup_board_dialog.h"
+#include "dialogs/tutor_dialog.h"
 #include "game/game_flow.h"
+#include "game/music.h"
 #include "platform/services.h"
+#include "ui/keyboard_host.h"
 
 namespace discora {
 
@@ -25,7 +31,10 @@ class Form2 : public QMainWindow,
               public GameWindow,
               public GameControls,
               public GameDialogs,
-              public NewGameHost {
+              public NewGameHost,
+              public AboutHost,
+              public SetupBoardHost,
+              public TutorHost {
     Q_OBJECT
   public:
     Form2(GameState& game, Services& services, Form1& backdrop);
@@ -34,6 +43,10 @@ class Form2 : public QMainWindow,
     // The start-up of the game window: lays out the board, reads the settings, sets the menus,
     // gives the game its first state and opens the new-game dialog.
     void Load();
+
+    // Use Keyboard: switches keyboard play on or off and turns the menu's check mark over. The
+    // tutor calls it too, to switch keyboard play off before it starts.
+    void KeyboardClick();
 
     // GameWindow
     void DrawCell(int col, int row) override;
@@ -60,6 +73,7 @@ class Form2 : public QMainWindow,
     void SetTurnTimerEnabled(bool enabled) override;
     void DrawBoard() override;
     void CloseSetupBoard() override;
+    void CloseTutor() override;
 
     // GameDialogs
     void RunNewGameDialog() override;
@@ -70,7 +84,22 @@ class Form2 : public QMainWindow,
     void BeginGame(const NewGameChoice& choice) override;
     bool AnimateWindows() const override;
     void QuitFromDialog() override;
-    void PlayHoverSound() override;
+    void PlayHoverSound() override;  // also AboutHost's
+    void ShowHelp(int topic) override;  // also AboutHost's
+
+    // AboutHost
+    void OpenWebAddress(const std::string& address) override;
+    std::string ProgramFolder() const override;
+
+    // SetupBoardHost
+    void SetupPatternClick(SetupPattern pattern) override;
+    void SetupOkClick() override;
+    void SetupCancelClick(std::int16_t backupMade) override;
+
+    // TutorHost
+    void TutorNextClick() override;
+    void TutorCloseClick() override;
+    void TutorWizardClick() override;
 
     // For tests and the status texts.
     QAction* action(Menu item) const;
@@ -83,6 +112,8 @@ class Form2 : public QMainWindow,
     bool veilShown() const;
     bool sideToMoveIsWhite() const;
     bool turnTimerRunning() const { return Timer1.isActive(); }
+    SetupBoard* setupBoard() const { return setupBoard_; }
+    Tutor* tutor() const { return tutor_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,19 +122,32 @@ class Form2 : public QMainWindow,
 
   private:
     void OnMenu(Menu item);
-    void OnKey(QKeyEvent* event);
+    // Escape, and the keys of keyboard play; true when the key was the game's.
+    bool OnKey(QKeyEvent* event);
     void QuitClick();
     void LevelClick(int level);
+    // A click on square index 1..64, by mouse or by the keyboard's click key, with the tutor's
+    // step after it.
+    void SquareClick(int index);
+    void SetupBoardClick();
+    void RunTutorClick();
 
     GameState& g_;
     Services& services_;
     Form1& backdrop_;
     GameFlow flow_;
+    Music music_;
+    GameKeyboardHost keyboardHost_;
+    QPointer<KeyCustom> keyboardDialog_;
 
     QWidget* canvas_ = nullptr;
     BoardView* board_ = nullptr;
     InfoPanel* info_ = nullptr;
     GameMenus* menus_ = nullptr;
+    QPointer<frmAbout> about_;
+    QPointer<SetupBoard> setupBoard_;
+    QPointer<Tutor> tutor_;
+    std::unique_ptr<TutorSession> tutorSession_;
     QTimer Timer1;  // the turn timer
     bool busy_ = false;
     // The new-game dialog's quit button reads "Quit" the first time and " &Quit" later on.

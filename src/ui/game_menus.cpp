@@ -18,6 +18,7 @@ GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
     };
 
     QMenu* game = bar->addMenu("&Game");
+    actions_[Menu::Game] = game->menuAction();
     add(game, Menu::New, "&New", QKeySequence("Ctrl+N"));
     game->addSeparator();
     add(game, Menu::Load, "&Load Game", QKeySequence("Ctrl+O"));
@@ -47,6 +48,7 @@ GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
     add(op, Menu::AnimateWindows, "Animate &Windows", {}, true)->setChecked(true);
 
     QMenu* help = bar->addMenu("&Help");
+    actions_[Menu::Help] = help->menuAction();
     add(help, Menu::Instructions, "&Instructions        F1");
     help->addSeparator();
     add(help, Menu::HintsTactics, "Hints && &Tactics");

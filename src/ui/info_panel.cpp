@@ -114,6 +114,13 @@ void InfoPanel::ShowLevelDisplay(bool shown) {
     Label4->setVisible(shown);
 }
 
+void InfoPanel::ShowTutorLayout(bool tutorRunning) {
+    Image3->setVisible(!tutorRunning);
+    if (tutorRunning) levlab->hide();
+    Label3->setEnabled(!tutorRunning);
+    Label4->setEnabled(!tutorRunning);
+}
+
 bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         if (watched != Label3) ShowHoverText(watched);

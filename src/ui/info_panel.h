@@ -25,6 +25,9 @@ class InfoPanel : public QObject {
     void ShowSideToMove(int side);
     void SetLevelCaption(int level);
     void ShowLevelDisplay(bool shown);
+    // While the tutor runs, the side to move and the level are not shown and their headings
+    // are greyed.
+    void ShowTutorLayout(bool tutorRunning);
 
     QString statusText() const;
     QString whiteScoreText() const;

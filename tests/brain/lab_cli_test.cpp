@@ -145,6 +145,104 @@ TEST(LabBest, ChoosesBySearchAtTheGivenLevel) {
     EXPECT_EQ(RunLab({"best", kWhiteMustPass, "3"}).out, "none\n");
 }
 
+TEST(LabPerft, DepthsThatWouldRunForHoursAreRefused) {
+    const Outcome deep = RunLab({"perft", "20"});
+    EXPECT_EQ(deep.exitCode, 2);
+    EXPECT_EQ(deep.out, "");
+    EXPECT_NE(deep.err.find("DEPTH 20"), std::string::npos) << deep.err;
+    EXPECT_EQ(deep.err.find('\n'), deep.err.size() - 1) << "not one line: " << deep.err;
+
+    // Near the end of a game the same depth is quick: only three squares are left.
+    const std::string nearlyFull = Position({"BBBBBBBB", "BWWWWWWB", "BWBBBBWB", "BWBWWBWB",
+                                             "BWBWWBWB", "BWBBBBWB", "BWWWWWW.", "BBBBBB.."},
+                                            'B');
+    const Outcome end = RunLab({"perft", "20", nearlyFull});
+    EXPECT_EQ(end.exitCode, 0) << end.err;
+    EXPECT_EQ(end.out, "0\n") << "every line ends before depth 20";
+}
+
+// A saved game's text: the cells column by column from an 8-row picture (top row first), then
+// the number fields as given.
+std::string SavedGameText(std::initializer_list<const char*> rows, const std::string& numbers) {
+    const std::vector<std::string> picture(rows.begin(), rows.end());
+    std::string text;
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 8; ++row) {
+            const char cell = picture[row][col] == '.' ? 'E' : picture[row][col];
+            text += std::string("\"") + cell + "\",";
+        }
+    return text + numbers;
+}
+
+// A file of the test's own, removed at the end.
+class TempFile {
+  public:
+    explicit TempFile(const std::string& bytes)
+        : path_(testing::TempDir() + "discora_lab_load_" + std::to_string(::getpid()) + "_" +
+                std::to_string(counter_++) + ".dsc") {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    ~TempFile() { std::remove(path_.c_str()); }
+    const std::string& Path() const { return path_; }
+
+  private:
+    static inline int counter_ = 0;
+    std::string path_;
+};
+
+const std::initializer_list<const char*> kMidGame = {
+    "........", "..W.....", "..WB....", "...WB...", "...BBB..", "........", "........", "........"};
+
+TEST(LabLoad, PrintsTheGameAsItWouldBeAfterLoading) {
+    struct Case {
+        std::string numbers;
+        std::string expected;  // after the cells
+    };
+    const Case cases[] = {
+        {"1,1,0\r\n3,2\r\n", " W\nmode=1\ncomputer=0\nsuggestions=3\nlevel=2\n"},
+        {"0,0,1\r\n10,4\r\n", " B\nmode=0\ncomputer=1\nsuggestions=10\nlevel=4\n"},
+        // Levels outside 1..4 become 1; the fields after the 69th are not read.
+        {"0,1,1\r\n0,9\r\n", " B\nmode=1\ncomputer=1\nsuggestions=0\nlevel=1\n"},
+        {"1,1,1\r\n2,0,\"W\"\r\n", " W\nmode=1\ncomputer=1\nsuggestions=2\nlevel=1\n"},
+    };
+    for (const Case& c : cases) {
+        const TempFile file(SavedGameText(kMidGame, c.numbers));
+        const Outcome r = RunLab({"load", file.Path()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, Cells(kMidGame) + c.expected) << c.numbers;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(LabLoad, UnreadableOrInvalidFilesExitWithCode1AndOneLine) {
+    const TempFile highlight(SavedGameText({"H.......", "........", "........", "...BW...",
+                                            "...WB...", "........", "........", "........"},
+                                           "0,1,1\r\n0,1\r\n"));
+    const TempFile shortFile(SavedGameText(kMidGame, "0,1,1\r\n0"));
+    const TempFile sideOutOfRange(SavedGameText(kMidGame, "7,1,1\r\n0,1\r\n"));
+    const TempFile empty("");
+    struct Case {
+        std::string path;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {testing::TempDir() + "no-such-game.dsc", "cannot read"},
+        {testing::TempDir(), "cannot read"},  // a folder
+        {highlight.Path(), "not a valid saved game"},
+        {shortFile.Path(), "not a valid saved game"},
+        {sideOutOfRange.Path(), "not a valid saved game"},
+        {empty.Path(), "not a valid saved game"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = RunLab({"load", c.path});
+        EXPECT_EQ(r.exitCode, 1) << c.path;
+        EXPECT_EQ(r.out, "") << c.path;
+        EXPECT_EQ(r.err.rfind("discora-lab: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.path << ": " << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "not one line: " << r.err;
+    }
+}
+
 TEST(LabInput, BadInputExitsWithCode2AndOneLineThatNamesTheProblem) {
     const std::string sixtyFour = kStart.substr(0, 64);
     struct Case {
@@ -158,6 +256,9 @@ TEST(LabInput, BadInputExitsWithCode2AndOneLineThatNamesTheProblem) {
         {{"perft", "deep"}, "DEPTH"},
         {{"perft", "-1"}, "DEPTH"},
         {{"perft", "21"}, "DEPTH"},
+        {{"perft", "121"}, "DEPTH"},
+        {{"load"}, "missing arguments"},
+        {{"load", "a.dsc", "b.dsc"}, "too many arguments"},
         {{"perft", "3x"}, "DEPTH"},
         {{"perft", "2", kStart, "extra"}, "too many arguments"},
         {{"moves"}, "missing arguments"},

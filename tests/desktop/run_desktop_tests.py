@@ -59,12 +59,12 @@ def check(condition, message):
 class Game:
     """The game running in a session, and what a player sees of it."""
 
-    def __init__(self, session, path=None):
+    def __init__(self, session, path=None, extra_env=None):
         path = path or OPTIONS.game
         if not path or not os.access(path, os.X_OK):
             raise Skip(f"no game program at {path} (build it, or pass --game)")
         self.session = session
-        self.program = session.start([path], "discora")
+        self.program = session.start([path], "discora", extra_env)
 
     @property
     def pid(self):
@@ -445,6 +445,165 @@ def case_escape_after_control_click(session):
         game.answer_quit_no()
 
 
+# The setup board's and the tutor's buttons, as offsets into their client areas.
+SETUP_CORNERS_WHITE = (64, 24)
+SETUP_CANCEL = (96, 117)
+TUTOR_NEXT = (150, 178)
+TUTOR_WIZARD = (32, 172)
+SQUARE_PITCH = 42  # board squares, from the corner square's offset in CONTROLS
+
+
+def square_offset(col, row):
+    x, y = CONTROLS["corner square"]
+    return x + (col - 1) * SQUARE_PITCH, y + (row - 1) * SQUARE_PITCH
+
+
+def tool_window(game, title_start):
+    for w in game.windows():
+        if w.name.startswith(title_start):
+            return w
+    return None
+
+
+def expect_tool_window_stays_above(session, game, window, tool_title):
+    """Clicks on the game window and on the backdrop leave the tool window above the game
+    window, and the keyboard focus on the game window."""
+    backdrop = wait_for("the backdrop", game.backdrop)
+    for what, (x, y) in (("the game window's status bar",
+                          (window.x + CONTROLS["status bar"][0], window.y + CONTROLS["status bar"][1])),
+                         ("the backdrop", (20, 20))):
+        session.click(x, y)
+        time.sleep(0.5)
+        tool = tool_window(game, tool_title)
+        check(tool is not None, f'the window "{tool_title}" is gone after a click on {what}')
+        check(above(session, tool.id, window.id),
+              f'after a click on {what} "{tool_title}" is below the game window; bottom to top: '
+              f"{describe_stacking(session, game)}")
+        check(above(session, window.id, backdrop.id),
+              f"after a click on {what} the game window is below the backdrop")
+        game.expect_focus_on_game_window(f"after a click on {what} with {tool_title} open")
+
+
+def case_tool_windows_above_game(session):
+    """The setup board and the tutor float above the game window without taking the focus."""
+    game = Game(session)
+    window = game.begin()
+    game.pointer_off_the_windows()
+    session.key("alt+o", "b")
+    setup = wait_for("the setup board", lambda: tool_window(game, "Setup Board"), timeout=10)
+    game.expect_focus_on_game_window("after Setup Board opened")
+    session.click(setup.x + SETUP_CORNERS_WHITE[0], setup.y + SETUP_CORNERS_WHITE[1])
+    game.shot("setup-board-corners-white")
+    expect_tool_window_stays_above(session, game, window, "Setup Board")
+    setup = tool_window(game, "Setup Board")
+    session.click(setup.x + SETUP_CANCEL[0], setup.y + SETUP_CANCEL[1])
+    game.wait_box("Discora - Restore previous game")
+    session.key("Return")
+    game.wait_box_gone("Discora - Restore previous game")
+    wait_for("the setup board to close", lambda: tool_window(game, "Setup Board") is None)
+
+    window = game.game_window()
+    game.pointer_off_the_windows()
+    session.key("alt+h", "r")
+    game.wait_box("Discora - Tutor")
+    session.key("Return")
+    tutor = wait_for("the tutor", lambda: tool_window(game, "Discora Tutor"), timeout=10)
+    window = game.game_window()
+    game.expect_focus_on_game_window("after the tutor opened")
+    expect_tool_window_stays_above(session, game, window, "Discora Tutor")
+    for press in range(1, 13):
+        tutor = tool_window(game, "Discora Tutor")
+        session.click(tutor.x + TUTOR_NEXT[0], tutor.y + TUTOR_NEXT[1])
+        # xdotool's synchronous move waits in vain for a pointer already in place.
+        game.pointer_off_the_windows()
+        time.sleep(0.3)
+        if press in (4, 9, 12):
+            game.shot(f"tutor-step-{press - 1}")
+        if press == 9:
+            # Free play: a move of the learner, the computer's answer, then the Wizard.
+            x, y = square_offset(6, 4)
+            session.click(window.x + x, window.y + y)
+            time.sleep(3)
+            session.click(tutor.x + TUTOR_WIZARD[0], tutor.y + TUTOR_WIZARD[1])
+            time.sleep(0.3)
+            game.shot("tutor-wizard")
+    expect_tool_window_stays_above(session, game, window, "Discora Tutor")
+
+
+def folder_state(folder):
+    """Each file in the folder with its inode, size, modification time and content."""
+    state = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        st = os.lstat(path)
+        content = b""
+        if os.path.isfile(path) and not os.path.islink(path):
+            with open(path, "rb") as f:
+                content = f.read()
+        state[name] = (st.st_ino, st.st_size, st.st_mtime_ns, content)
+    return state
+
+
+def case_second_copy(session):
+    """A second start with the same private folder says "Discora is already running." and ends,
+    leaving every file of the first copy as it was (its safety copy among them); the first copy
+    comes to the front and keeps running."""
+    game = Game(session)
+    window = game.begin()
+    private = os.path.join(game.program.folder, f"discora-{os.geteuid()}")
+    safety = os.path.join(private, "current.sav")
+    with open(safety, "w") as f:  # as a load leaves it while it asks its question
+        f.write("the first copy's game in progress")
+    os.chmod(safety, 0o600)
+    before = folder_state(private)
+    session.xdotool("windowminimize", window.id)
+    wait_for("the game window to be minimised", lambda: game.game_window() is None, timeout=5)
+
+    second = session.start([OPTIONS.game], "second", {"TMPDIR": game.program.folder})
+    box = wait_for("the second copy's box", lambda: session.window_named(second.pid, TITLE),
+                   timeout=20)
+    check(game.program.running(), "the first copy ended")
+    wait_for("the first copy's game window back at the front",
+             lambda: game.game_window() is not None, timeout=5)
+    game.shot("second-copy-box")
+    check(not [w for w in session.windows(second.pid) if w.id != box.id],
+          "the second copy opened a window besides its box")
+    session.xdotool("windowfocus", box.id)
+    session.key("Return")
+    wait_for("the second copy to end", lambda: not second.running(), timeout=10)
+    check(second.process.returncode == 0,
+          f"the second copy ended with code {second.process.returncode}")
+    check(folder_state(private) == before, "the second copy changed the first's files")
+    check(above(session, window.id, game.backdrop().id),
+          "the first copy's game window is not above its backdrop")
+    game.expect_focus_on_game_window("after the second copy ended")
+
+
+def case_private_folder_refused(session):
+    """When the private folder is a link planted by someone else, a box titled "Discora" says so
+    before the game starts; once it is answered the game starts and writes nothing through the
+    link."""
+    temp = os.path.join(session.folder, "hostile-temp")
+    elsewhere = os.path.join(session.folder, "elsewhere")
+    os.mkdir(temp)
+    os.mkdir(elsewhere)
+    os.symlink(elsewhere, os.path.join(temp, f"discora-{os.geteuid()}"))
+    game = Game(session, extra_env={"TMPDIR": temp})
+
+    def box():
+        # Shown before any other window of the game.
+        windows = game.windows()
+        if len(windows) != 1 or windows[0].name != TITLE:
+            return None
+        return windows[0] if (windows[0].width, windows[0].height) != SCREEN else None
+    found = wait_for("the box about the private folder", box, timeout=20)
+    game.shot("private-folder-refused")
+    session.xdotool("windowfocus", found.id)
+    session.key("Return")
+    game.wait_dialog()
+    check(os.listdir(elsewhere) == [], f"files written through the link: {os.listdir(elsewhere)}")
+
+
 def case_idle_wakeups(session):
     """Prints how often the game wakes up while it waits for the player (no limit is set); the
     game must still be waiting, with its window, afterwards."""
@@ -621,6 +780,9 @@ CASES = [
     ("dialog_alt_f4.no", OPENBOX, partial(case_dialog_alt_f4, answer="no"), 120),
     ("dialog_alt_f4.yes", OPENBOX, partial(case_dialog_alt_f4, answer="yes"), 120),
     ("game_alt_f4", OPENBOX, case_game_alt_f4, 120),
+    ("second_copy", OPENBOX, case_second_copy, 120),
+    ("private_folder_refused", OPENBOX, case_private_folder_refused, 120),
+    ("tool_windows_above_game", OPENBOX, case_tool_windows_above_game, 120),
 ]
 for _wm in (OPENBOX, NO_WM):
     _tag = "openbox" if _wm == OPENBOX else "nowm"

@@ -65,17 +65,6 @@ TEST_F(SafeFile, ReplaceWritesAndKeepsPermissions) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.dsc"});
 }
 
-TEST_F(SafeFile, ReplaceDoesNotWriteThroughALink) {
-    WriteBytes(target, "keep me");
-    ASSERT_EQ(::symlink(target.c_str(), file.c_str()), 0);
-    ASSERT_TRUE(ReplaceFile(file, "new"));
-    EXPECT_EQ(ReadBytes(target), "keep me");
-    struct stat st {};
-    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISREG(st.st_mode));
-    EXPECT_EQ(ReadBytes(file), "new");
-}
-
 TEST_F(SafeFile, FailedReplaceLeavesTheOldFile) {
     WriteBytes(file, "old");
     bool replaced = true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "support/fake_music.h"
 #include "support/icon_name.h"
 
 namespace discora::test {
@@ -54,6 +55,24 @@ class FakeServices : public Services {
         }
     }
     bool HasMidiOutput() override { return midiOutput; }
+    FakeMusic music;
+    MusicDevice& MusicOutput() override { return music; }
+    Volumes volumes;
+    Volumes GetVolumes() override { return volumes; }
+    void SetVolumes(const Volumes& v) override { volumes = v; }
+    // Whether a desktop mixer "is installed"; opening one is written down.
+    bool desktopMixer = false;
+    bool OpenDesktopMixer() override {
+        if (desktopMixer) log.push_back("desktop mixer");
+        return desktopMixer;
+    }
+    // Help requests and web addresses are written down; onHelp may show a real help window.
+    std::function<void(int)> onHelp;
+    void ShowHelp(int topic) override {
+        log.push_back("help " + std::to_string(topic));
+        if (onHelp) onHelp(topic);
+    }
+    void OpenWebAddress(const std::string& address) override { log.push_back("web " + address); }
     void EndProgram() override {
         log.push_back("end");
         ended = true;

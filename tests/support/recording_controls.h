@@ -31,6 +31,7 @@ class RecordingControls : public GameControls {
     }
     void DrawBoard() override { log_.push_back("board drawn"); }
     void CloseSetupBoard() override { log_.push_back("setup board closed"); }
+    void CloseTutor() override { log_.push_back("tutor closed"); }
 
   private:
     static std::string Name(Menu item) {
@@ -41,8 +42,12 @@ class RecordingControls : public GameControls {
                 return "Load";
             case Menu::Save:
                 return "Save";
+            case Menu::Game:
+                return "Game";
             case Menu::Options:
                 return "op";
+            case Menu::Help:
+                return "help";
             case Menu::SuggestMove:
                 return "sugmov";
             case Menu::SetupBoard:
@@ -55,6 +60,12 @@ class RecordingControls : public GameControls {
                 return "level2";
             case Menu::Level3:
                 return "level3";
+            case Menu::Music:
+                return "music";
+            case Menu::Keyboard:
+                return "Kbrd";
+            case Menu::KeyboardCustom:
+                return "KbrdCustom";
             default:
                 return "menu " + std::to_string(static_cast<int>(item));
         }

@@ -106,20 +106,6 @@ TEST_F(GameWindowTest, LevelsAndSwitches) {
     EXPECT_EQ(game.AnimWindows, kTrue);
 }
 
-TEST_F(GameWindowTest, CommandsNotBuiltYetChangeNothing) {
-    StartGame();
-    const std::string board = PictureOf(game.Board);
-    for (Menu item : {Menu::SetupBoard, Menu::Music, Menu::Keyboard}) {
-        const bool before = form->action(item)->isChecked();
-        form->action(item)->trigger();
-        EXPECT_EQ(form->action(item)->isChecked(), before);
-    }
-    EXPECT_EQ(game.MusicOn, 0);  // no MIDI output in the fake
-    EXPECT_EQ(game.KeyboardOn, kFalse);
-    EXPECT_EQ(game.SetupMode, kFalse);
-    EXPECT_EQ(PictureOf(game.Board), board);
-}
-
 TEST_F(GameWindowTest, HoverTextsReadTheDisplays) {
     StartGame();
     form->action(Menu::Level2)->trigger();

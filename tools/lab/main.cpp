@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "load_command.h"
 #include "position_text.h"
 #include "usage_error.h"
 
@@ -13,10 +14,12 @@ namespace {
 
 using discora::lab::UsageError;
 
-constexpr int kMaxDepth = 20;
+// Deeper than any game can last; PrintPerft refuses depths that would take too long.
+constexpr int kMaxDepth = 120;
 
 constexpr const char* kUsage =
-    "usage: discora-lab perft DEPTH [POSITION] | moves POSITION | best POSITION LEVEL | bench\n"
+    "usage: discora-lab perft DEPTH [POSITION] | moves POSITION | best POSITION LEVEL | bench |\n"
+    "                   load FILE\n"
     "  POSITION: 64 cell codes (B, W, E or ., H) row by row from the top left, a space, and\n"
     "            the side to move (B or W), as one argument\n";
 
@@ -39,7 +42,7 @@ void ExpectArguments(const std::vector<std::string_view>& args, std::size_t low,
 
 void Run(const std::vector<std::string_view>& args) {
     using namespace discora::lab;
-    if (args.empty()) throw UsageError("missing command: perft, moves, best or bench");
+    if (args.empty()) throw UsageError("missing command: perft, moves, best, bench or load");
     const std::string_view command = args[0];
     if (command == "perft") {
         ExpectArguments(args, 2, 3, "perft DEPTH [POSITION]");
@@ -53,12 +56,15 @@ void Run(const std::vector<std::string_view>& args) {
         ExpectArguments(args, 3, 3, "best POSITION LEVEL");
         const SidedPosition from = ParsePosition(args[1]);
         PrintBest(from, ParseNumber(args[2], 1, 4, "LEVEL"), std::cout);
+    } else if (command == "load") {
+        ExpectArguments(args, 2, 2, "load FILE");
+        PrintLoad(std::string(args[1]), std::cout);
     } else if (command == "bench") {
         ExpectArguments(args, 1, 1, "bench");
         PrintBench(std::cout);
     } else {
         throw UsageError("unknown command '" + std::string(command) +
-                         "': use perft, moves, best or bench");
+                         "': use perft, moves, best, bench or load");
     }
 }
 
@@ -75,6 +81,9 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         std::cerr << "discora-lab: " << e.what() << '\n';
         return 2;
+    } catch (const discora::lab::LoadError& e) {
+        std::cerr << "discora-lab: " << e.what() << '\n';
+        return 1;
     }
     return 0;
 }

@@ -10,4 +10,11 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A file named on the command line that cannot be used; main prints the message and exits
+// with code 1.
+class LoadError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace discora::lab

@@ -14,6 +14,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont libxcb1-dev
   libgtest-dev
   fonts-liberation fonts-comic-neue
+  python3 desktop-file-utils appstream
 )
 if [ "${1:-}" = "--desktop" ]; then
   packages+=(python3 xvfb xauth xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils)

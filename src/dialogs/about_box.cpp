@@ -1,0 +1,258 @@
+#include "dialogs/about_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include "art/artwork.h"
+#include "art/maker_logo.h"
+#include "files/license_text.h"
+#include "maker.h"
+#include "platform/desktop_window.h"
+#include "platform/game_clock.h"
+#include "platform/screen.h"
+#include "widgets/fonts.h"
+#include "widgets/label_button.h"
+#include "widgets/twips.h"
+
+namespace discora {
+
+const char* const kLicenseMissingText =
+    "Discora is free software and comes as it is, without any warranty.\r\n"
+    "Nothing promises that it works well or suits any purpose of yours.\r\n"
+    "Its makers are not liable for any harm or loss that comes from using it.\r\n"
+    "You may copy, change and share it under the terms of the MIT licence.\r\n"
+    "The full licence belongs in license.txt beside the program; that file is missing.\r\n";
+
+namespace {
+
+const QColor kBrightGreen(0, 255, 0);
+const QString kTagline = "Discora - A game of strategy from the mysterious east.";
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setFont(font);
+    return label;
+}
+
+bool IsLeftRelease(QEvent* event) {
+    return event->type() == QEvent::MouseButtonRelease &&
+           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(AboutHost& host, QWidget* owner)
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), host_(host), owner_(owner) {
+    setObjectName("frmAbout");
+    setWindowTitle("About Discora");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Px(8775), Px(4035));
+    setMouseTracking(true);
+    setCursor(art::GamePointer());
+
+    imgLogo = MakeLabel(this, {}, TwipRect(120, 240, 2208, 3024), font());
+    imgLogo->setPixmap(art::Splash(imgLogo->size(), devicePixelRatioF()));
+    imgLogo->setScaledContents(true);
+    imgLogo->setToolTip(kTagline);
+
+    lblProductName = MakeLabel(this, "Discora", TwipRect(2640, 240, 2745, 840), GameFont(36, true));
+    SetTextColour(lblProductName, kBrightGreen);
+    lblProductName->setToolTip(kTagline);
+    lblProductName->adjustSize();
+
+    Label3 = MakeLabel(this, "v3.0", TwipRect(5400, 720, 495, 255), GameFont(9.75, true));
+    SetTextColour(Label3, kBrightGreen);
+
+    License = new QPlainTextEdit(this);
+    License->setGeometry(TwipRect(2640, 1080, 6015, 2175));
+    License->setReadOnly(true);
+    License->setLineWrapMode(QPlainTextEdit::NoWrap);
+    License->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    License->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    License->setFont(PlayfulFont(8.25));
+    QPalette paper = License->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, QColor(0, 64, 0));
+    License->setPalette(paper);
+    License->viewport()->setMouseTracking(true);
+
+    Picture1 = MakeLabel(this, {}, TwipRect(7680, 480, 900, 510), font());
+    Picture1->setPixmap(art::MakerLogo(Picture1->size(), devicePixelRatioF()));
+    Picture1->setToolTip(maker::kName);
+    Picture1->setCursor(Qt::PointingHandCursor);
+
+    Label2 = MakeLabel(this, maker::kWebAddress, TwipRect(240, 3720, 2055, 255), GameFont(6.75));
+    Label2->setWordWrap(true);
+    Label2->setToolTip(maker::kWebAddress);
+    SetTextColour(Label2, QColor(0, 0, 255));
+    Label2->setCursor(Qt::PointingHandCursor);
+
+    Label1 = MakeLabel(this, maker::kCopyright, TwipRect(240, 3480, 6495, 255), GameFont(6.75));
+    Label1->setWordWrap(true);
+
+    okbtn = new LabelButton(this);
+    okbtn->setGeometry(TwipRect(7440, 3480, 1095, 375));
+    okbtn->setFont(GameFont(12, true));
+    okbtn->setCaption("Close");
+    okbtn->setAlignment(Qt::AlignCenter);
+    okbtn->setToolTip("Close this box and return to the game");
+    okbtn->setMouseTracking(true);
+    SetCloseLook(CloseLook::AsDesigned);
+
+    // The version and the copyright take a click and do nothing with it.
+    for (QLabel* label : {Label3, Label1}) label->setAttribute(Qt::WA_NoMousePropagation);
+    // Key preview: the box sees every key before the licence text does.
+    for (QObject* watched : std::initializer_list<QObject*>{
+             imgLogo, lblProductName, Picture1, Label2, okbtn, License, License->viewport()})
+        watched->installEventFilter(this);
+    connect(okbtn, &LabelButton::clicked, this, &frmAbout::CloseAbout);
+
+    LoadLicense();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void frmAbout::LoadLicense() {
+    const auto text = ReadLicenseText(host_.ProgramFolder() + "/license.txt");
+    QString shown = QString::fromStdString(text ? *text : std::string(kLicenseMissingText));
+    shown.replace("\r\n", "\n");
+    if (shown.endsWith('\n')) shown.chop(1);
+    License->setPlainText(shown);
+}
+
+void frmAbout::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), art::DialogBackground(size(), devicePixelRatioF()));
+}
+
+void frmAbout::SetCloseLook(CloseLook look) {
+    look_ = look;
+    const QPalette& system = QApplication::palette();
+    switch (look) {
+        case CloseLook::AsDesigned:
+            okbtn->setTextColor(system.color(QPalette::WindowText));
+            break;
+        case CloseLook::Normal:
+            okbtn->setTextColor(system.color(QPalette::ButtonText));
+            break;
+        case CloseLook::Lit:
+            okbtn->setTextColor(QColor(255, 255, 0));
+            break;
+    }
+}
+
+void frmAbout::HoverClose() {
+    // Lights up only when the mouse comes from the box or the licence: once per entry.
+    if (look_ != CloseLook::Normal) return;
+    SetCloseLook(CloseLook::Lit);
+    host_.PlayHoverSound();
+}
+
+void frmAbout::mouseMoveEvent(QMouseEvent* event) {
+    // Moves over the labels are theirs, not the box's.
+    if (!childAt(event->position().toPoint())) SetCloseLook(CloseLook::Normal);
+    QWidget::mouseMoveEvent(event);
+}
+
+void frmAbout::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) CloseAbout();
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        host_.ShowHelp(0);
+    } else if (!event->text().isEmpty()) {
+        CloseByKey();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (watched == License) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->key() == Qt::Key_F1 || !key->text().isEmpty()) {
+                    keyPressEvent(key);
+                    return true;
+                }
+            }
+            break;
+        case QEvent::MouseMove:
+            if (watched == okbtn) HoverClose();
+            if (watched == License->viewport()) SetCloseLook(CloseLook::Normal);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (!IsLeftRelease(event)) break;
+            if (watched == imgLogo || watched == lblProductName) {
+                CloseAbout();
+                return true;
+            }
+            if (watched == Label2 || watched == Picture1) {
+                host_.OpenWebAddress(maker::kWebAddress);
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmAbout::SlideDown(int step, int pauseMs) {
+    const int screenHeight = ScreenSizeTwips().height();
+    for (int top = y() * kTwipsPerPixel; top <= screenHeight; top += step) {
+        move(x(), Px(top));
+        if (pauseMs > 0) {
+            WaitInEventLoop(pauseMs);
+        } else {
+            QApplication::processEvents();
+        }
+    }
+}
+
+void frmAbout::CloseAbout() {
+    if (closing_) return;
+    closing_ = true;
+    if (host_.AnimateWindows()) SlideDown(150, 20);
+    Unload();
+}
+
+void frmAbout::CloseByKey() {
+    if (closing_) return;
+    closing_ = true;
+    // A key slides the box away whether or not Animate Windows is on.
+    SlideDown(200, 0);
+    Unload();
+}
+
+void frmAbout::Unload() {
+    hide();
+    if (owner_) desktop::ReturnFocus(owner_);
+    deleteLater();
+}
+
+void ShowAboutBox(QPointer<frmAbout>& box, AboutHost& host, QWidget* gameWindow) {
+    if (!box) {
+        box = new frmAbout(host, gameWindow);
+        desktop::KeepAbove(box, gameWindow);
+    }
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+}  // namespace discora

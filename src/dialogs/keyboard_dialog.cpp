@@ -1,0 +1,373 @@
+#include "dialogs/keyboard_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "art/artwork.h"
+#include "art/keyboard_art.h"
+#include "platform/desktop_window.h"
+#include "platform/game_clock.h"
+#include "platform/screen.h"
+#include "widgets/fonts.h"
+#include "widgets/label_button.h"
+#include "widgets/twips.h"
+
+namespace discora {
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kBrightGreen(0, 255, 0);
+constexpr const char* kCurrentSettings = "Current keyboard settings.";
+
+QColor ButtonText() {
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+
+void SetColours(QWidget* widget, const QColor& text, const QColor& background = {}) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QLineEdit* MakeKeyBox(QWidget* parent, const QRect& geometry) {
+    auto* box = new QLineEdit(parent);
+    box->setGeometry(geometry);
+    box->setMaxLength(1);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMouseTracking(true);
+    SetColours(box, Qt::black, Qt::white);
+    return box;
+}
+
+LabelButton* MakeButton(QWidget* parent, const QString& caption, const QString& tip,
+                        const QRect& geometry) {
+    auto* button = new LabelButton(parent);
+    button->setGeometry(geometry);
+    button->setFont(GameFont(9.75, true));
+    button->setCaption(caption);
+    button->setToolTip(tip);
+    button->setTextColor(Qt::black);
+    return button;
+}
+
+QRadioButton* MakeOption(QGroupBox* frame, const QString& caption, const QString& tip,
+                         const QRect& geometry) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setGeometry(geometry);
+    option->setToolTip(tip);
+    option->setMouseTracking(true);
+    option->setStyleSheet("QRadioButton { background: black; color: white; }");
+    return option;
+}
+
+// The Enter key's symbol: a stem coming down and turning left into an arrow head, drawn as the
+// five lines of its design, in twips from the symbol's top-left corner.
+class EnterSymbol : public QWidget {
+  public:
+    explicit EnterSymbol(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        static constexpr int kLines[5][4] = {{240, 0, 240, 240},
+                                             {240, 240, 120, 240},
+                                             {120, 120, 0, 240},
+                                             {0, 240, 120, 360},
+                                             {120, 120, 120, 360}};
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
+        const double s = 1.0 / kTwipsPerPixel;
+        for (const auto& l : kLines)
+            painter.drawLine(QPointF(1 + l[0] * s, 1 + l[1] * s),
+                             QPointF(1 + l[2] * s, 1 + l[3] * s));
+    }
+};
+
+}  // namespace
+
+KeyCustom::KeyCustom(KeyboardHost& host)
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), host_(host) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Px(5325), Px(3405));
+    setWindowTitle("Discora");
+    setWindowIcon(art::ProgramIcon());
+    setCursor(art::GamePointer());
+    setMouseTracking(true);
+    setFont(GameFont(9.75));
+
+    Title = new QLabel("Keyboard Settings", this);
+    Title->setGeometry(TwipRect(960, 120, 3372, 252));
+    Title->setAlignment(Qt::AlignCenter);
+    Title->setFont(GameFont(12, true));
+    SetColours(Title, kBrightGreen);
+
+    Command3 = new QLabel(this);
+    Command3->setGeometry(TwipRect(4785, 30, 405, 375));
+    Command3->setToolTip("Help.");
+    Command3->setMouseTracking(true);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(TwipRect(2355, 600, 2415, 855));
+    Image1->setScaledContents(true);
+
+    TextUp = MakeKeyBox(this, TwipRect(600, 480, 372, 384));
+    TextLeft = MakeKeyBox(this, TwipRect(120, 960, 372, 384));
+    Image2 = new QLabel(this);
+    Image2->setGeometry(TwipRect(528, 912, 528, 480));
+    Image2->setScaledContents(true);
+    TextRight = MakeKeyBox(this, TwipRect(1104, 960, 372, 384));
+    TextDown = MakeKeyBox(this, TwipRect(600, 1440, 372, 384));
+
+    Command1 = MakeButton(this, "OK", "Apply settings and return to game.",
+                          TwipRect(120, 2040, 1212, 252));
+    CnclBtn = MakeButton(this, "Cancel", "Return to game without applying the settings.",
+                         TwipRect(1560, 2040, 1212, 252));
+
+    Frame1 = new QGroupBox("Left click", this);
+    Frame1->setGeometry(TwipRect(3000, 1680, 2172, 972));
+    Frame1->setToolTip("Key to use for left click.");
+    Frame1->setMouseTracking(true);
+    SetColours(Frame1, ButtonText(), kGreen);
+    Option1 = MakeOption(Frame1, "Enter", "Use the Enter key.", TwipRect(120, 240, 1092, 324));
+    Option2 = MakeOption(Frame1, "Custom", "Specify a new key.", TwipRect(120, 600, 1332, 252));
+    Option1->setChecked(true);
+    LeftClk = MakeKeyBox(Frame1, TwipRect(1560, 360, 372, 384));
+    LeftClk->setToolTip("Type in the key to use for left click.");
+    enter = new EnterSymbol(Frame1);
+    enter->setGeometry(TwipRect(1560, 360, 240 + 2 * kTwipsPerPixel, 360 + 2 * kTwipsPerPixel));
+
+    Check1 = new QCheckBox("Enable arrow keys also.", this);
+    Check1->setGeometry(TwipRect(120, 2520, 2772, 252));
+    Check1->setToolTip("Use arrow keys also along with the above settings.");
+    Check1->setMouseTracking(true);
+    Check1->setStyleSheet("QCheckBox { background: rgb(0, 128, 0); }");
+    SetColours(Check1, Qt::black);
+
+    status = new QLabel(kCurrentSettings, this);
+    status->setGeometry(TwipRect(120, 3120, 4965, 255));
+    status->setFont(GameFont(8.25));
+    status->setToolTip("Help box.");
+    SetColours(status, Qt::white);
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Command1, CnclBtn, Command3, Check1, Frame1, Option1,
+                                         Option2, TextUp, TextDown, TextLeft, TextRight})
+        w->installEventFilter(this);
+    const std::pair<QLineEdit*, int> movement[] = {
+        {TextUp, 1}, {TextDown, 2}, {TextRight, 3}, {TextLeft, 4}};
+    for (auto [box, direction] : movement)
+        connect(box, &QLineEdit::textChanged, this,
+                [this, box, direction] { MovementChanged(box, direction); });
+    connect(LeftClk, &QLineEdit::textChanged, this,
+            [this] { status->setText("Use " + LeftClk->text() + " as left click."); });
+    connect(Option1, &QRadioButton::clicked, this, &KeyCustom::Option1Click);
+    connect(Option2, &QRadioButton::clicked, this, &KeyCustom::Option2Click);
+    connect(Command1, &LabelButton::clicked, this, &KeyCustom::OkClick);
+    connect(CnclBtn, &LabelButton::clicked, this, &KeyCustom::CancelClick);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void KeyCustom::Load() {
+    host_.HideGameWindow();
+    Command3->setPixmap(art::HelpIcon(Command3->width(), devicePixelRatioF()));
+    Image1->setPixmap(art::KeyboardPicture(Image1->size(), devicePixelRatioF()));
+    const KeyboardKeys keys = host_.CurrentKeys();
+    Check1->setChecked(keys.arrowKeys);
+    // Setting a value from code runs the same handlers as the player's change would.
+    if (QString::fromStdString(keys.click).toUpper() == "ENTER") {
+        Option1->setChecked(true);
+        Option1Click();
+    } else {
+        Option2->setChecked(true);
+        Option2Click();
+        LeftClk->setText(QString::fromStdString(keys.click));
+    }
+    TextUp->setText(QString::fromStdString(keys.up));
+    TextDown->setText(QString::fromStdString(keys.down));
+    TextLeft->setText(QString::fromStdString(keys.left));
+    TextRight->setText(QString::fromStdString(keys.right));
+    ShowDirection(0);
+}
+
+void KeyCustom::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), art::DialogBackground(size(), devicePixelRatioF()));
+    // The help line's white text needs a dark ground on the light paper.
+    painter.fillRect(status->geometry().adjusted(-3, -1, 3, 1), kGreen.darker(160));
+    // The rule above the help line.
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(QPointF(Px(120), Px(3000)), QPointF(Px(5160), Px(3000)));
+}
+
+void KeyCustom::MovementChanged(QLineEdit* box, int direction) {
+    const QString upper = box->text().toUpper();
+    if (upper != box->text()) box->setText(upper);
+    ShowDirection(direction);
+}
+
+void KeyCustom::ShowDirection(int direction) {
+    direction_ = direction;
+    Image2->setPixmap(art::DirectionPicture(direction, Image2->height(), devicePixelRatioF()));
+}
+
+void KeyCustom::Option1Click() {
+    LeftClk->clear();
+    LeftClk->hide();
+    enter->show();
+}
+
+void KeyCustom::Option2Click() {
+    LeftClk->show();
+    enter->hide();
+}
+
+void KeyCustom::OkClick() {
+    host_.SetArrowKeys(Check1->isChecked());
+    std::string click;
+    if (Option1->isChecked()) {
+        click = "Enter";
+        LeftClk->clear();
+    } else if (LeftClk->text().isEmpty()) {
+        host_.MessageBox("No Left-Click key specified", MsgIcon::Critical, MsgButtons::Ok,
+                         "Discora - Customize Keyboard Error");
+        return;
+    } else {
+        click = LeftClk->text().toStdString();
+    }
+    host_.SetKeys(click, TextUp->text().toStdString(), TextDown->text().toStdString(),
+                  TextLeft->text().toStdString(), TextRight->text().toStdString());
+    CancelClick();
+}
+
+void KeyCustom::CancelClick() {
+    if (closing_) return;
+    closing_ = true;
+    if (host_.AnimateWindows()) SlideAway();
+    host_.RestoreGameWindow();
+    close();
+}
+
+void KeyCustom::SlideAway() {
+    const int screenHeightTwips = ScreenSizeTwips().height();
+    for (int top = y() * kTwipsPerPixel; top <= screenHeightTwips; top += 200) {
+        move(x(), top / kTwipsPerPixel);
+        WaitInEventLoop(20);
+    }
+}
+
+void KeyCustom::closeEvent(QCloseEvent* event) {
+    // A close asked for by the window manager is Cancel.
+    if (!closing_) {
+        event->ignore();
+        CancelClick();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void KeyCustom::keyPressEvent(QKeyEvent* event) {
+    // F1 opens the help here as it does over the game window.
+    if (event->key() == Qt::Key_F1) {
+        host_.OpenHelp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void KeyCustom::SetLook(LabelButton* button, Look look) {
+    looks_[button == Command1 ? 0 : 1] = look;
+    button->setTextColor(look == Look::Lit      ? QColor(Qt::yellow)
+                         : look == Look::Normal ? ButtonText()
+                                                : QColor(Qt::black));
+}
+
+void KeyCustom::SetCaptionColours(bool checkWhite, bool frameWhite) {
+    SetColours(Check1, checkWhite ? QColor(Qt::white) : ButtonText());
+    SetColours(Frame1, frameWhite ? QColor(Qt::white) : ButtonText());
+}
+
+void KeyCustom::mouseMoveEvent(QMouseEvent* event) {
+    // Moves that a control passed on are not moves over the dialog itself.
+    if (childAt(event->position().toPoint())) return;
+    ShowDirection(0);
+    SetLook(Command1, Look::Normal);
+    SetLook(CnclBtn, Look::Normal);
+    SetCaptionColours(false, false);
+}
+
+bool KeyCustom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) HoverOver(watched);
+    if (event->type() == QEvent::MouseButtonRelease && watched == Command3) host_.OpenHelp();
+    return QWidget::eventFilter(watched, event);
+}
+
+void KeyCustom::HoverButton(LabelButton* over, LabelButton* other, const QString& help) {
+    SetLook(other, Look::Normal);
+    // The sound is heard once per entry: a label already lit stays as it is.
+    if (looks_[over == Command1 ? 0 : 1] != Look::Normal) return;
+    status->setText(help);
+    SetLook(over, Look::Lit);
+    host_.PlayHoverSound();
+}
+
+void KeyCustom::HoverOver(QObject* watched) {
+    if (watched == Command1) {
+        HoverButton(Command1, CnclBtn, "Save settings and return to game.");
+    } else if (watched == CnclBtn) {
+        HoverButton(CnclBtn, Command1, "Return to game without saving settings.");
+    } else if (watched == Command3) {
+        status->setText("Open up the help file.");
+    } else if (watched == Check1) {
+        status->setText("Allow use of arrow keys.");
+        SetColours(Check1, Qt::white);
+    } else if (watched == Frame1) {
+        SetColours(Frame1, Qt::white);
+    } else if (watched == Option1) {
+        status->setText("Use enter for left click.");
+    } else if (watched == Option2) {
+        status->setText("Use " + LeftClk->text() + " as left click.");
+    } else {
+        const std::pair<QLineEdit*, std::pair<const char*, int>> boxes[] = {
+            {TextUp, {"Up - ", 1}},
+            {TextDown, {"Down - ", 2}},
+            {TextRight, {"Right - ", 3}},
+            {TextLeft, {"Left - ", 4}}};
+        for (const auto& [box, what] : boxes) {
+            if (watched != box) continue;
+            status->setText(what.first + box->text());
+            ShowDirection(what.second);
+        }
+    }
+}
+
+KeyCustom* ShowKeyboardDialog(KeyboardHost& host, QWidget* backdrop) {
+    auto* dialog = new KeyCustom(host);
+    desktop::KeepAbove(dialog, backdrop);
+    dialog->Load();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+}  // namespace discora

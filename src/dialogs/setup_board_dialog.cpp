@@ -1,0 +1,102 @@
+#include "dialogs/setup_board_dialog.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include "art/artwork.h"
+#include "art/tool_pictures.h"
+#include "platform/desktop_window.h"
+#include "platform/screen.h"
+#include "widgets/twips.h"
+
+namespace discora {
+
+namespace {
+
+constexpr int kDesignWidth = 1980;
+constexpr int kDesignHeight = 2130;
+// Where the window stood at design time; its place on the screen is worked out from it.
+constexpr int kDesignTop = 1065;
+
+}  // namespace
+
+SetupBoard::SetupBoard(SetupBoardHost& host)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host) {
+    setWindowTitle("Setup Board");
+    setWindowIcon(art::ProgramIcon());
+    setFixedSize(Px(kDesignWidth), Px(kDesignHeight));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto button = [this](art::SetupPicture picture, const QRect& place, const QString& tip) {
+        auto* b = new QToolButton(this);
+        b->setGeometry(place);
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        const QSize face = place.size() - QSize(8, 8);
+        b->setIconSize(face);
+        b->setIcon(QIcon(art::SetupButtonPicture(picture, face, devicePixelRatioF())));
+        return b;
+    };
+    using art::SetupPicture;
+    Command3 = button(SetupPicture::Clear, TwipRect(120, 120, 540, 495), "Clear the board");
+    Command4 = button(SetupPicture::CornersWhite, TwipRect(696, 120, 540, 495),
+                      "Four corner advantage to white.");
+    Command5 = button(SetupPicture::CornersBlack, TwipRect(1272, 120, 540, 495),
+                      "Four corner advantage to black.");
+    Command6 = button(SetupPicture::BorderWhite, TwipRect(120, 696, 540, 495),
+                      "Border advantage to white.");
+    Command7 = button(SetupPicture::BorderBlack, TwipRect(696, 696, 540, 495),
+                      "Border advantage to black.");
+    Command1 = button(SetupPicture::Ok, TwipRect(120, 1512, 732, 492), "OK");
+    Command2 = button(SetupPicture::Cancel, TwipRect(1080, 1512, 732, 492), "Cancel");
+
+    Line1 = new QFrame(this);
+    Line1->setGeometry(Px(120), Px(1320) - 1, Px(1800) - Px(120), 2);
+    Line1->setAutoFillBackground(true);
+    QPalette black = Line1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Line1->setPalette(black);
+
+    const std::pair<QToolButton*, SetupPattern> patterns[] = {
+        {Command3, SetupPattern::Clear},
+        {Command4, SetupPattern::CornersWhite},
+        {Command5, SetupPattern::CornersBlack},
+        {Command6, SetupPattern::BorderWhite},
+        {Command7, SetupPattern::BorderBlack}};
+    for (const auto& [b, pattern] : patterns)
+        connect(b, &QToolButton::clicked, this,
+                [this, p = pattern] { host_.SetupPatternClick(p); });
+    connect(Command1, &QToolButton::clicked, this, [this] { host_.SetupOkClick(); });
+    connect(Command2, &QToolButton::clicked, this, [this] { host_.SetupCancelClick(BackupMade); });
+}
+
+void SetupBoard::ShowBeside(QWidget* gameWindow) {
+    const QSize screen = ScreenSizeTwips();
+    const int left = screen.width() - kDesignWidth - 100;
+    const int top = (screen.height() - kDesignTop) / 4;
+    move(Px(left), Px(top));
+    desktop::KeepAbove(this, gameWindow);
+    // A title bar would carry a close button on window managers that ignore the hints.
+    desktop::UseBorderOnlyFrame(this);
+    ShowTopmostWithoutFocus(this);
+    move(Px(left), Px(top));
+}
+
+void SetupBoard::closeEvent(QCloseEvent* event) {
+    // No close button: a close request from the window manager is Cancel, which closes the
+    // window itself.
+    event->ignore();
+    if (isVisible()) host_.SetupCancelClick(BackupMade);
+}
+
+void SetupBoard::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command3->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace discora

@@ -1,0 +1,159 @@
+#include "dialogs/tutor_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+#include "art/artwork.h"
+#include "art/tool_pictures.h"
+#include "platform/desktop_window.h"
+#include "platform/screen.h"
+#include "widgets/fonts.h"
+#include "widgets/label_button.h"
+#include "widgets/twips.h"
+
+namespace discora {
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+constexpr int kDesignWidth = 3915;
+constexpr int kDesignHeight = 3300;
+// Where the window stood at design time; its place on the screen is worked out from it.
+constexpr int kDesignTop = 540;
+
+QColor ButtonText() {
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+
+LabelButton* MakeButton(QWidget* parent, const QString& caption, const QString& tip,
+                        const QRect& place) {
+    auto* button = new LabelButton(parent);
+    button->setGeometry(place);
+    button->setFont(PlayfulFont(12, true));
+    button->setCaption(caption);
+    button->setToolTip(tip);
+    button->setTextColor(ButtonText());
+    button->setAlignment(Qt::AlignCenter);
+    button->setMouseTracking(true);
+    return button;
+}
+
+}  // namespace
+
+Tutor::Tutor(TutorHost& host)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host) {
+    setWindowTitle("Discora Tutor");
+    setWindowIcon(art::ProgramIcon());
+    setFixedSize(Px(kDesignWidth), Px(kDesignHeight));
+    setAutoFillBackground(true);
+    QPalette green = palette();
+    green.setColor(QPalette::Window, kGreen);
+    setPalette(green);
+    setMouseTracking(true);
+
+    Text1 = new QTextEdit(this);
+    Text1->setGeometry(TwipRect(120, 120, kDesignWidth - 240, 2100));
+    Text1->setReadOnly(true);
+    Text1->setFrameStyle(QFrame::NoFrame);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setFont(PlayfulFont(9));
+    Text1->setFocusPolicy(Qt::NoFocus);
+    QPalette text = Text1->palette();
+    text.setColor(QPalette::Base, kGreen);
+    text.setColor(QPalette::Text, Qt::white);
+    Text1->setPalette(text);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(TwipRect(240, 2340, 480, 480));
+    Image1->setPixmap(art::WizardIcon(Image1->width(), devicePixelRatioF()));
+    Image1->setEnabled(false);
+    Frame1 = new QLabel(this);
+    Frame1->setGeometry(TwipRect(120, 2820, 720, 255));
+    Frame1->setAlignment(Qt::AlignCenter);
+    Frame1->setFont(PlayfulFont(8));
+    QPalette white = Frame1->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Frame1->setPalette(white);
+
+    Command1 = MakeButton(this, "Next", "Continue.", TwipRect(1800, 2460, 900, 420));
+    Command2 = MakeButton(this, "Close", "Quit tutor.", TwipRect(2820, 2460, 900, 420));
+    Command1->installEventFilter(this);
+    Command2->installEventFilter(this);
+    Image1->installEventFilter(this);
+    connect(Command1, &LabelButton::clicked, this, [this] { host_.TutorNextClick(); });
+    connect(Command2, &LabelButton::clicked, this, [this] { host_.TutorCloseClick(); });
+}
+
+void Tutor::ShowBeside(QWidget* gameWindow, QWidget* backdrop) {
+    gameWindow_ = gameWindow;
+    keptGameWindowPlace_ = gameWindow->pos();
+    const QSize screen = ScreenSizeTwips();
+    const int left = screen.width() - kDesignWidth - 100;
+    const int top = (screen.height() - kDesignTop) / 4;
+    move(Px(left), Px(top));
+    desktop::KeepAbove(this, gameWindow);
+    ShowTopmostWithoutFocus(this);
+    move(Px(left), Px(top));
+    const int backdropLeft = backdrop ? backdrop->x() * kTwipsPerPixel : 0;
+    gameWindow->move(Px(backdropLeft + 50), Px((screen.height() - top) / 8));
+}
+
+void Tutor::GiveBackGameWindowPlace() {
+    if (gameWindow_) gameWindow_->move(keptGameWindowPlace_);
+}
+
+void Tutor::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void Tutor::SetText(const std::string& text) {
+    Text1->setPlainText(QString::fromStdString(text));
+}
+
+void Tutor::EnableNext(bool enabled) {
+    Command1->setEnabled(enabled);
+}
+
+void Tutor::EnableWizard(bool enabled) {
+    Image1->setEnabled(enabled);
+    Frame1->setText(enabled ? "Wizard" : "");
+}
+
+void Tutor::closeEvent(QCloseEvent* event) {
+    // No close button: a close request from the window manager is the Close button.
+    event->ignore();
+    if (isVisible()) host_.TutorCloseClick();
+}
+
+void Tutor::mouseMoveEvent(QMouseEvent* event) {
+    // Moves that a control passed on are not moves over the window itself.
+    if (childAt(event->position().toPoint()) == nullptr) {
+        Command1->setTextColor(ButtonText());
+        Command2->setTextColor(ButtonText());
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+bool Tutor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == Command1) HoverOver(Command1, Command2);
+        if (watched == Command2) HoverOver(Command2, Command1);
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == Image1 && Image1->isEnabled())
+        host_.TutorWizardClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tutor::HoverOver(LabelButton* over, LabelButton* other) {
+    other->setTextColor(ButtonText());
+    // The first movement over the button lights it up and sounds; later ones change nothing.
+    if (over->textColor() == ButtonText()) {
+        over->setTextColor(Qt::yellow);
+        host_.PlayHoverSound();
+    }
+}
+
+}  // namespace discora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include "game/tutor.h"
+
+class QLabel;
+class QTextEdit;
+
+namespace discora {
+
+class LabelButton;
+
+// What the tutor window asks of the game around it.
+class TutorHost {
+  public:
+    virtual ~TutorHost() = default;
+
+    virtual void TutorNextClick() = 0;
+    virtual void TutorCloseClick() = 0;
+    virtual void TutorWizardClick() = 0;
+    virtual void PlayHoverSound() = 0;
+};
+
+// Tutor: the green tool window of the tutor, with its text, Next, Close and the Wizard icon.
+// It floats above the game window without taking the focus; while it is open the game window
+// stands at the left of the screen.
+class Tutor : public QWidget, public TutorPanel {
+    Q_OBJECT
+  public:
+    explicit Tutor(TutorHost& host);
+
+    // Shows the window at the right of the screen above gameWindow without taking the focus,
+    // and moves gameWindow beside backdrop's left edge, keeping its place for Close.
+    void ShowBeside(QWidget* gameWindow, QWidget* backdrop);
+    // Puts the game window back where it stood when the tutor opened.
+    void GiveBackGameWindowPlace();
+
+    // TutorPanel
+    void SetCaption(const std::string& caption) override;
+    void SetText(const std::string& text) override;
+    void EnableNext(bool enabled) override;
+    void EnableWizard(bool enabled) override;
+
+    QTextEdit* Text1 = nullptr;
+    QLabel* Image1 = nullptr;         // the Wizard icon
+    QLabel* Frame1 = nullptr;         // the caption under the icon
+    LabelButton* Command1 = nullptr;  // Next
+    LabelButton* Command2 = nullptr;  // Close
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void HoverOver(LabelButton* over, LabelButton* other);
+
+    TutorHost& host_;
+    QWidget* gameWindow_ = nullptr;
+    QPoint keptGameWindowPlace_;
+};
+
+}  // namespace discora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/services.h"
+
+class QSlider;
+
+namespace discora {
+
+// The game's own volume control, for a desktop without one: a slider for the effects and one
+// for the music, applied as they move.
+class VolumeWindow : public QWidget {
+    Q_OBJECT
+  public:
+    VolumeWindow(const Services::Volumes& volumes,
+                 std::function<void(const Services::Volumes&)> apply, QWidget* owner);
+
+    QSlider* effects = nullptr;
+    QSlider* music = nullptr;
+
+  private:
+    void Apply();
+
+    std::function<void(const Services::Volumes&)> apply_;
+};
+
+// Shows the volume window above owner, or brings forward the one already open.
+VolumeWindow* ShowVolumeWindow(Services& services, QWidget* owner);
+
+}  // namespace discora

@@ -1,0 +1,60 @@
+#include "files/one_copy.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "files/temp_dir.h"
+
+namespace discora {
+
+namespace {
+
+UniqueFd OpenLockFile(const PrivateFolder& folder) {
+    UniqueFd fd(::openat(folder.Fd(), kLockFileName,
+                         O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    struct stat st {};
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0) return UniqueFd();
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0)
+        return UniqueFd();
+    return fd;
+}
+
+}  // namespace
+
+CopyLock TakeCopyLock(const PrivateFolder& folder, UniqueFd& held) {
+    UniqueFd fd = OpenLockFile(folder);
+    if (!fd.IsOpen()) {
+        // Whatever stands under the name is not ours: a planted file, a link or a pipe.
+        if (!folder.Remove(kLockFileName)) return CopyLock::Unavailable;
+        fd = OpenLockFile(folder);
+        if (!fd.IsOpen()) return CopyLock::Unavailable;
+    }
+    while (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EWOULDBLOCK ? CopyLock::AnotherCopy : CopyLock::Unavailable;
+    }
+    held = std::move(fd);
+    return CopyLock::Ours;
+}
+
+StartUpFolder ClaimPrivateFolder(const std::string& parent) {
+    StartUpFolder result;
+    const std::string path = PrivateFolderIn(parent);
+    result.held = HeldPrivateFolder(path);
+    if (!result.held) return result;
+    result.lock = TakeCopyLock(*result.held, result.lockFile);
+    if (result.lock == CopyLock::Ours) result.tempDir = path;
+    return result;
+}
+
+std::string PrivateFolderProblem(const std::string& parent) {
+    return "Discora cannot use its private folder " + PrivateFolderPathIn(parent) +
+           ". It may belong to another user or be a link. Your settings will not be kept, and "
+           "no safety copy of your game can be made while a game is loaded. Delete or rename "
+           "that folder and start Discora again.";
+}
+
+}  // namespace discora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "files/private_folder.h"
+#include "files/safe_file.h"
+
+namespace discora {
+
+// The name of the lock file in the private folder that keeps the game to one copy per user.
+inline constexpr const char* kLockFileName = "discora.lock";
+
+enum class CopyLock {
+    Ours,         // this copy holds the lock for the rest of its run
+    AnotherCopy,  // a running copy holds it
+    Unavailable,  // no lock file could be made
+};
+
+// Takes the lock file in the folder. The system lets go of the lock when the copy that holds it
+// ends, however it ends, so a lock left by a crashed copy is simply taken over. A lock file that
+// is not the player's own (planted while the folder was open to others) is replaced. Taking the
+// lock writes nothing. `held` keeps the lock while it is open.
+CopyLock TakeCopyLock(const PrivateFolder& folder, UniqueFd& held);
+
+// What start-up found in the system's temporary folder.
+struct StartUpFolder {
+    std::string tempDir;                  // the private folder, empty when it cannot be used
+    const PrivateFolder* held = nullptr;  // the folder held open, even when another copy runs
+    CopyLock lock = CopyLock::Unavailable;
+    UniqueFd lockFile;
+};
+
+// Claims the private folder inside `parent` for this copy: checks and holds it, and takes the
+// lock. Nothing in the folder is written or read beyond the lock file.
+StartUpFolder ClaimPrivateFolder(const std::string& parent);
+
+// The start-up message when the private folder inside `parent` cannot be used.
+std::string PrivateFolderProblem(const std::string& parent);
+
+// The message of a second copy.
+inline constexpr const char* kAlreadyRunning = "Discora is already running.";
+
+}  // namespace discora

@@ -1,0 +1,169 @@
+#include "game/tutor.h"
+
+#include "core/rules.h"
+#include "game/tutor_script.h"
+
+namespace discora {
+
+namespace {
+
+constexpr const char* kTutorTitle = "Discora - Tutor";
+constexpr int kFreePlayClicks = 17;
+
+// TutorState values.
+constexpr std::int16_t kTutorScripted = 1;
+constexpr std::int16_t kFreePlayArmed = 2;
+constexpr std::int16_t kFreePlay = 3;
+
+void EnableGameWindowMenus(GameControls& controls, bool enabled) {
+    for (Menu item : {Menu::Game, Menu::Options, Menu::Help})
+        controls.SetMenuEnabled(item, enabled);
+}
+
+}  // namespace
+
+bool TutorMayStart(GameFlow& flow) {
+    if (flow.g.SetupMode != kFalse) {
+        flow.window.MessageBox(
+            "Please switch off the Setup Board Mode in order to run the Discora Tutor.",
+            MsgIcon::Critical, MsgButtons::Ok, kTutorTitle);
+        return false;
+    }
+    return flow.window.MessageBox("This will end your current game.", MsgIcon::Exclamation,
+                                  MsgButtons::OkCancel, kTutorTitle) == MsgResult::Ok;
+}
+
+void TutorSession::Load() {
+    GameState& g = flow_.g;
+    g.Board.Fill(Cell::Empty);
+    panel_.EnableWizard(false);
+    g.GameMode = 0;
+    keptLevel_ = g.Level;
+    g.Level = 1;
+    g.TimerJob = kNoJob;
+    g.TutorMoves = 0;
+    EnableGameWindowMenus(flow_.controls, false);
+    g.Board(4, 4) = Cell::Black;
+    g.Board(5, 4) = Cell::White;
+    g.Board(4, 5) = Cell::White;
+    g.Board(5, 5) = Cell::Black;
+    g.TutorState = 0;
+    flow_.controls.DrawBoard();
+    g.TutorState = kTutorScripted;
+    CountCounters(g, &flow_.window, kTrue);
+    step_ = 0;
+    panel_.SetText(std::string(kTutorWelcome));
+}
+
+void TutorSession::NextClick() {
+    if (flow_.g.TimerJob != kNoJob) return;
+    const int index = step_++;
+    if (index < static_cast<int>(TutorScript().size())) RunStep(index);
+}
+
+void TutorSession::RunStep(int index) {
+    GameState& g = flow_.g;
+    const TutorStep& step = TutorScript()[static_cast<std::size_t>(index)];
+    panel_.SetText(std::string(step.text));
+    if (step.clearBoard) g.Board.Fill(Cell::Empty);
+    for (const TutorPlacement& p : step.placements) g.Board(p.square.col, p.square.row) = p.cell;
+
+    if (step.plainAll) {
+        g.TutorState = 0;
+        flow_.controls.DrawBoard();
+    }
+    for (const TutorSquare& s : step.plain) DrawPlain(s.col, s.row);
+    g.TutorState = kTutorScripted;
+    for (const TutorSquare& s : step.highlighted) DrawHighlighted(s.col, s.row);
+    if (step.showScores) CountCounters(g, &flow_.window, kTrue);
+    if (!step.caption.empty()) panel_.SetCaption(std::string(step.caption));
+
+    switch (step.extra) {
+        case TutorExtra::None:
+            break;
+        case TutorExtra::ArmFreePlay:
+            g.GameMode = 1;
+            g.CompPlayer = 1;
+            g.TutorState = kFreePlayArmed;
+            panel_.EnableNext(false);
+            g.CurPlayer = 0;
+            break;
+        case TutorExtra::LeaveFreePlay:
+            g.GameMode = 0;
+            panel_.EnableWizard(false);
+            flow_.window.SetStatus("");
+            break;
+        case TutorExtra::LastText:
+            panel_.EnableNext(false);
+            break;
+    }
+}
+
+void TutorSession::DrawPlain(int col, int row) {
+    const std::int16_t kept = flow_.g.TutorState;
+    flow_.g.TutorState = 0;
+    flow_.window.DrawCell(col, row);
+    flow_.g.TutorState = kept;
+}
+
+void TutorSession::DrawHighlighted(int col, int row) {
+    const std::int16_t kept = flow_.g.TutorState;
+    flow_.g.TutorState = kTutorScripted;
+    flow_.window.DrawCell(col, row);
+    flow_.g.TutorState = kept;
+}
+
+void TutorSession::BoardClicked() {
+    GameState& g = flow_.g;
+    if (g.TutorState == 0) return;
+    if (g.TutorState == kFreePlayArmed) {
+        panel_.SetText(std::string(kTutorFreePlay));
+        panel_.EnableNext(true);
+        panel_.EnableWizard(true);
+        g.TutorState = kFreePlay;
+    }
+    if (g.TutorState == kFreePlay && ++g.TutorMoves >= kFreePlayClicks) EndFreePlay();
+    if (g.TutorState == kFreePlayArmed || g.TutorState == kFreePlay) flow_.controls.DrawBoard();
+}
+
+void TutorSession::EndFreePlay() {
+    GameState& g = flow_.g;
+    g.TutorMoves = kFreePlayClicks;
+    // The pending computer move is dropped before the message box, which lets the turn timer
+    // run; a square already marked for it is cleared.
+    if (g.TimerJob == kComputerSquareShown && OnBoard(g.BestCol, g.BestRow) &&
+        g.Board(g.BestCol, g.BestRow) == Cell::Highlight)
+        g.Board(g.BestCol, g.BestRow) = Cell::Empty;
+    g.TimerJob = kNoJob;
+    g.GameMode = 0;
+    flow_.window.MessageBox(std::string(kTutorPressNext), MsgIcon::Information, MsgButtons::Ok,
+                            kTutorTitle);
+    flow_.controls.DrawBoard();
+    g.TutorState = kTutorScripted;
+    panel_.EnableWizard(false);
+    panel_.SetText(std::string(kTutorPressNext));
+}
+
+void TutorSession::WizardClick() {
+    GameState& g = flow_.g;
+    if (g.TimerJob != kNoJob) return;
+    g.TutorState = kTutorScripted;
+    for (int col = 1; col <= kBoardSize; ++col)
+        for (int row = 1; row <= kBoardSize; ++row)
+            if (IsLegalMove(g.Board, g.CurPlayer, col, row)) flow_.window.DrawCell(col, row);
+    g.TutorState = kFreePlay;
+}
+
+bool TutorSession::CloseConfirmed() {
+    if (step_ > 13) return true;
+    return flow_.window.MessageBox("Are you sure you want to close the tutor?",
+                                   MsgIcon::Exclamation, MsgButtons::YesNo,
+                                   kTutorTitle) == MsgResult::Yes;
+}
+
+void TutorSession::Unload() {
+    EnableGameWindowMenus(flow_.controls, true);
+    flow_.g.Level = keptLevel_;
+}
+
+}  // namespace discora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QLocalServer;
+
+namespace discora {
+
+// Lets a second start of the game bring the running copy to the front. The running copy listens
+// on a local socket in its private folder; a second start calls it there and ends. Both reach
+// the socket through their own open handle on the folder, so the socket's name stays short
+// whatever the folder's path, and a folder swapped after start-up is not reached.
+class FirstCopyListener : public QObject {
+  public:
+    // Listens in the open folder `folderFd`; `onCall` runs on the event loop for each call.
+    FirstCopyListener(int folderFd, std::function<void()> onCall, QObject* parent = nullptr);
+
+    bool IsListening() const;
+
+  private:
+    QLocalServer* server_;
+    std::function<void()> onCall_;
+};
+
+// Calls the copy listening in the open folder `folderFd`; false when none answers in time.
+bool CallFirstCopy(int folderFd);
+
+}  // namespace discora

@@ -1,0 +1,55 @@
+#include "platform/fluid_audio.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+namespace discora {
+
+namespace {
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// A sound server is only tried when its socket is there: asking the client library for a server
+// that is not running may start one.
+bool SoundServerRunning() {
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return false;
+    std::error_code error;
+    return std::filesystem::exists(std::string(runtime) + "/pulse/native", error);
+}
+
+}  // namespace
+
+void SilenceSoundLibraries() {
+    // Once for the run: the probe and the music thread may both ask at the same time.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+            fluid_set_log_function(level, nullptr, nullptr);
+        // ALSA's error handler, looked up by name: libasound is only there as FluidSynth's own
+        // dependency, and the program does not link it itself.
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (void* symbol = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+            reinterpret_cast<SetHandler>(symbol)(&IgnoreAlsaMessage);
+    });
+}
+
+fluid_audio_driver_t* OpenFluidAudio(fluid_settings_t* settings, fluid_audio_func_t render,
+                                     void* data) {
+    SilenceSoundLibraries();
+    for (const char* driver : {"pulseaudio", "alsa"}) {
+        if (std::string(driver) == "pulseaudio" && !SoundServerRunning()) continue;
+        fluid_settings_setstr(settings, "audio.driver", driver);
+        if (fluid_audio_driver_t* opened = new_fluid_audio_driver2(settings, render, data))
+            return opened;
+    }
+    return nullptr;
+}
+
+}  // namespace discora
