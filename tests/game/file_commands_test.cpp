@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "files/game_file.h"
+#include "game_in_progress.h"
 #include "support/board_picture.h"
 #include "support/fake_dialogs.h"
 #include "support/recording_controls.h"
@@ -16,31 +17,8 @@ namespace {
 
 using namespace test;
 
-constexpr const char* kMidGame =
-    "........\n"
-    "........\n"
-    "..WWW...\n"
-    "...BWB..\n"
-    "...BBB..\n"
-    "....W...\n"
-    "........\n"
-    "........\n";
-
-// A game in progress on a scratch folder that is both the program folder and TempDir.
-class LoadSaveTest : public ::testing::Test {
+class LoadSaveTest : public GameInProgress {
   protected:
-    LoadSaveTest() : controls(window.log), dialogs(window.log) {
-        g.AppDir = folder.Path();
-        g.TempDir = folder.Path();
-        g.Board = BoardFromPicture(kMidGame);
-        g.CurPlayer = 1;
-        g.GameMode = 1;
-        g.CompPlayer = 0;
-        g.SuggestCount = 3;
-        g.Level = 2;
-    }
-
-    GameFlow Flow() { return {g, window, controls, dialogs}; }
     std::string SaveFixture(const char* picture, std::int16_t side, std::int16_t mode,
                             std::int16_t comp, std::int16_t suggestions, std::int16_t level) {
         GameState other;
@@ -62,12 +40,6 @@ class LoadSaveTest : public ::testing::Test {
         EXPECT_EQ(g.SuggestCount, 3);
         EXPECT_EQ(g.Level, 2);
     }
-
-    ScratchFolder folder;
-    GameState g;
-    RecordingWindow window;
-    RecordingControls controls;
-    FakeDialogs dialogs;
 };
 
 constexpr const char* kOtherGame =

@@ -8,6 +8,7 @@
 #include "files/game_file.h"
 #include "game/new_game.h"
 #include "game/setup_ok.h"
+#include "game_in_progress.h"
 #include "support/board_picture.h"
 #include "support/fake_dialogs.h"
 #include "support/recording_controls.h"
@@ -19,41 +20,14 @@ namespace {
 
 using namespace test;
 
-constexpr const char* kMidGame =
-    "........\n"
-    "........\n"
-    "..WWW...\n"
-    "...BWB..\n"
-    "...BBB..\n"
-    "....W...\n"
-    "........\n"
-    "........\n";
-
-class SetupBoardTest : public ::testing::Test {
+class SetupBoardTest : public GameInProgress {
   protected:
-    SetupBoardTest() : controls(window.log), dialogs(window.log) {
-        g.AppDir = folder.Path();
-        g.TempDir = folder.Path();
-        g.Board = BoardFromPicture(kMidGame);
-        g.CurPlayer = 1;
-        g.GameMode = 1;
-        g.CompPlayer = 0;
-        g.SuggestCount = 3;
-        g.Level = 2;
-        g.AnimCounters = kFalse;
-    }
+    SetupBoardTest() { g.AnimCounters = kFalse; }
 
-    GameFlow Flow() { return {g, window, controls, dialogs}; }
     bool SafetyCopyExists() const { return std::filesystem::exists(folder / "current.sav"); }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(window.log.begin(), window.log.end(), line));
     }
-
-    ScratchFolder folder;
-    GameState g;
-    RecordingWindow window;
-    RecordingControls controls;
-    FakeDialogs dialogs;
 };
 
 TEST_F(SetupBoardTest, OpeningKeepsTheBoardAndWritesTheSafetyCopy) {
