@@ -1,6 +1,7 @@
 #include "dialogs/volume_window.h"
 
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -25,8 +26,9 @@ QSlider* MakeSlider(QWidget* parent, int value, const QString& name) {
 }  // namespace
 
 VolumeWindow::VolumeWindow(const Services::Volumes& volumes,
-                           std::function<void(const Services::Volumes&)> apply, QWidget* owner)
-    : QWidget(owner, Qt::Tool), apply_(std::move(apply)) {
+                           std::function<void(const Services::Volumes&)> apply,
+                           std::function<void()> help, QWidget* owner)
+    : QWidget(owner, Qt::Tool), apply_(std::move(apply)), help_(std::move(help)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Discora - Volume");
     setFont(GameFont(9));
@@ -42,6 +44,15 @@ VolumeWindow::VolumeWindow(const Services::Volumes& volumes,
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void VolumeWindow::keyPressEvent(QKeyEvent* event) {
+    // F1 opens the help here as it does over the game window.
+    if (event->key() == Qt::Key_F1) {
+        help_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void VolumeWindow::Apply() {
     apply_({effects->value(), music->value()});
 }
@@ -52,8 +63,12 @@ VolumeWindow* ShowVolumeWindow(Services& services, QWidget* owner) {
         // A child of its owner: it stays above it and goes with it.
         open = new VolumeWindow(
             services.GetVolumes(),
-            [&services](const Services::Volumes& v) { services.SetVolumes(v); }, owner);
+            [&services](const Services::Volumes& v) { services.SetVolumes(v); },
+            [&services] { services.ShowHelp(0); }, owner);
         desktop::KeepAbove(open, owner);
+        // Closed, it gives the keys back to the game window.
+        QObject::connect(open, &QObject::destroyed, owner,
+                         [owner] { desktop::ReturnFocus(owner); });
     }
     open->show();
     open->raise();

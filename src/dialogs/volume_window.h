@@ -15,15 +15,20 @@ class VolumeWindow : public QWidget {
     Q_OBJECT
   public:
     VolumeWindow(const Services::Volumes& volumes,
-                 std::function<void(const Services::Volumes&)> apply, QWidget* owner);
+                 std::function<void(const Services::Volumes&)> apply, std::function<void()> help,
+                 QWidget* owner);
 
     QSlider* effects = nullptr;
     QSlider* music = nullptr;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Apply();
 
     std::function<void(const Services::Volumes&)> apply_;
+    std::function<void()> help_;
 };
 
 // Shows the volume window above owner, or brings forward the one already open.

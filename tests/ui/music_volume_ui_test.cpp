@@ -73,6 +73,8 @@ TEST_F(OptionsMenuTest, AdjustVolumeOpensTheDesktopMixerOrOurOwnWindow) {
     volume->effects->setValue(70);
     EXPECT_EQ(services.volumes.music, 40);
     EXPECT_EQ(services.volumes.effects, 70);
+    QTest::keyClick(volume->music, Qt::Key_F1);
+    EXPECT_EQ(Count("help 0"), 1) << "F1 in the volume window opens the help's contents";
     volume->close();
 }
 
