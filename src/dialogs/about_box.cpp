@@ -102,13 +102,8 @@ frmAbout::frmAbout(AboutHost& host, QWidget* owner)
     Label1 = MakeLabel(this, maker::kCopyright, TwipRect(240, 3480, 6495, 255), GameFont(6.75));
     Label1->setWordWrap(true);
 
-    okbtn = new LabelButton(this);
-    okbtn->setGeometry(TwipRect(7440, 3480, 1095, 375));
-    okbtn->setFont(GameFont(12, true));
-    okbtn->setCaption("Close");
-    okbtn->setAlignment(Qt::AlignCenter);
-    okbtn->setToolTip("Close this box and return to the game");
-    okbtn->setMouseTracking(true);
+    okbtn = new LabelButton("Close", "Close this box and return to the game",
+                            TwipRect(7440, 3480, 1095, 375), GameFont(12, true), this);
     SetCloseLook(CloseLook::AsDesigned);
 
     // The version and the copyright take a click and do nothing with it.

@@ -57,11 +57,7 @@ QLineEdit* MakeKeyBox(QWidget* parent, const QRect& geometry) {
 
 LabelButton* MakeButton(QWidget* parent, const QString& caption, const QString& tip,
                         const QRect& geometry) {
-    auto* button = new LabelButton(parent);
-    button->setGeometry(geometry);
-    button->setFont(GameFont(9.75, true));
-    button->setCaption(caption);
-    button->setToolTip(tip);
+    auto* button = new LabelButton(caption, tip, geometry, GameFont(9.75, true), parent);
     button->setTextColor(Qt::black);
     return button;
 }

@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "art/artwork.h"
 #include "platform/desktop_window.h"
 #include "platform/game_clock.h"
 #include "platform/screen.h"
-#include "art/artwork.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
 #include "widgets/quit_question.h"
@@ -100,16 +100,10 @@ Form3::Form3(NewGameHost& host, const QString& quitCaption)
     Command3->setToolTip("Help");
     Command3->setMouseTracking(true);
 
-    okbtn = new LabelButton(this);
-    okbtn->setGeometry(196, 166, 84, 36);
-    okbtn->setFont(PlayfulFont(15, true));
-    okbtn->setCaption("Begin");
-    okbtn->setToolTip("Begin the game with selected options.");
-    extbtn = new LabelButton(this);
-    extbtn->setGeometry(290, 166, 84, 36);
-    extbtn->setFont(PlayfulFont(15, true));
-    extbtn->setCaption(quitCaption);
-    extbtn->setToolTip("Quit the game.");
+    okbtn = new LabelButton("Begin", "Begin the game with selected options.",
+                            QRect(196, 166, 84, 36), PlayfulFont(15, true), this);
+    extbtn = new LabelButton(quitCaption, "Quit the game.", QRect(290, 166, 84, 36),
+                             PlayfulFont(15, true), this);
 
     for (QWidget* w : std::initializer_list<QWidget*>{mode[0], mode[1], plyr[0], plyr[1], clr[0],
                                                       clr[1], okbtn, extbtn, Command3})

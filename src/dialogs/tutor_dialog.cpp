@@ -30,14 +30,8 @@ QColor ButtonText() {
 
 LabelButton* MakeButton(QWidget* parent, const QString& caption, const QString& tip,
                         const QRect& place) {
-    auto* button = new LabelButton(parent);
-    button->setGeometry(place);
-    button->setFont(PlayfulFont(12, true));
-    button->setCaption(caption);
-    button->setToolTip(tip);
+    auto* button = new LabelButton(caption, tip, place, PlayfulFont(12, true), parent);
     button->setTextColor(ButtonText());
-    button->setAlignment(Qt::AlignCenter);
-    button->setMouseTracking(true);
     return button;
 }
 

@@ -19,6 +19,15 @@ LabelButton::LabelButton(QWidget* parent) : QLabel(parent) {
     setGraphicsEffect(edge);
 }
 
+LabelButton::LabelButton(const QString& caption, const QString& tip, const QRect& place,
+                         const QFont& font, QWidget* parent)
+    : LabelButton(parent) {
+    setGeometry(place);
+    setFont(font);
+    setCaption(caption);
+    setToolTip(tip);
+}
+
 void LabelButton::setCaption(const QString& caption) {
     caption_ = caption;
     delete shortcut_;

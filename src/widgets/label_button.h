@@ -13,6 +13,9 @@ class LabelButton : public QLabel {
     Q_OBJECT
   public:
     explicit LabelButton(QWidget* parent);
+    // A button with its caption, tooltip, place and face, as the dialogs lay them out.
+    LabelButton(const QString& caption, const QString& tip, const QRect& place, const QFont& font,
+                QWidget* parent);
 
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
