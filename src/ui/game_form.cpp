@@ -7,8 +7,10 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "art/artwork.h"
 #include "core/play.h"
 #include "core/rules.h"
+#include "dialogs/volume_window.h"
 #include "files/settings.h"
 #include "game/file_commands.h"
 #include "game/input_gate.h"
@@ -18,8 +20,6 @@
 #include "game/turn_timer.h"
 #include "platform/desktop_window.h"
 #include "platform/game_clock.h"
-#include "art/artwork.h"
-#include "dialogs/volume_window.h"
 #include "ui/backdrop.h"
 #include "ui/board_view.h"
 #include "ui/game_menus.h"
@@ -70,9 +70,7 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     info_ = new InfoPanel(canvas_);
     menus_ = new GameMenus(menuBar(), this);
 
-    connect(board_, &BoardView::squareClicked, this, [this](int index) {
-        SquareClick(index);
-    });
+    connect(board_, &BoardView::squareClicked, this, [this](int index) { SquareClick(index); });
     connect(board_, &BoardView::squareDoubleClicked, this, [this](int index) {
         TakeInput(g_, *this, Input::Move, [&] { GridDblClick(g_, *this, index); });
     });
@@ -171,7 +169,8 @@ void Form2::OnMenu(Menu item) {
             });
             break;
         case Menu::Keyboard:
-            // KeyboardClick turns the check mark over itself, as the tutor calls it without a click.
+            // KeyboardClick turns the check mark over itself, as the tutor calls it without a
+            // click.
             menus_->SetChecked(item, !menus_->IsChecked(item));
             TakeInput(g_, *this, Input::Anytime, [this] { KeyboardClick(); });
             break;
@@ -206,8 +205,7 @@ bool Form2::OnKey(QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return escape;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const TypedKeyAction action = TypedKey(g_, enter ? QString() : event->text(), enter);
-    if (action.click)
-        SquareClick(action.click);
+    if (action.click) SquareClick(action.click);
     for (CursorStep step : action.steps)
         TakeInput(g_, *this, Input::Anytime, [&] { MoveCursor(g_, *this, step); });
     return escape || action.click || !action.steps.empty();
@@ -257,184 +255,6 @@ void Form2::QuitClick() {
 void Form2::LevelClick(int level) {
     g_.Level = static_cast<std::int16_t>(level);
     ShowLevel(g_, *this);
-}
-
-// --- GameWindow ---------------------------------------------------------------------------
-
-void Form2::DrawCell(int col, int row) {
-    board_->DrawCell(col, row);
-}
-
-void Form2::ShowFlipFrame(int col, int row, int frame) {
-    board_->ShowFlipFrame(col, row, frame);
-}
-
-void Form2::Delay(int milliseconds) {
-    g_.DelayDone = kFalse;
-    // A new game or a loaded one sets DelayDone to end a wait in progress.
-    WaitInEventLoop(
-        milliseconds, [this] { return g_.DelayDone != kFalse; }, [this] { g_.DelayDone = kTrue; });
-}
-
-void Form2::ShowScores(int white, int black) {
-    info_->ShowScores(white, black);
-}
-
-void Form2::SetStatus(const std::string& text) {
-    info_->SetStatus(QString::fromStdString(text));
-}
-
-void Form2::ShowSideToMove(int side) {
-    info_->ShowSideToMove(side);
-}
-
-void Form2::ShowGameOverVeil(bool shown) {
-    board_->ShowVeil(shown);
-}
-
-bool Form2::GameOverVeilShown() const {
-    return board_->veilShown();
-}
-
-void Form2::EnableSuggestMove(bool enabled) {
-    SetMenuEnabled(Menu::SuggestMove, enabled);
-}
-
-MsgResult Form2::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
-                            const std::string& title) {
-    return services_.MessageBox(text, icon, buttons, title);
-}
-
-void Form2::BusyPointer() {
-    if (busy_) return;
-    busy_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void Form2::NormalPointer() {
-    if (!busy_) return;
-    busy_ = false;
-    QApplication::restoreOverrideCursor();
-}
-
-void Form2::PlaySoundFile(const std::string& name) {
-    if (g_.SoundBusy != kFalse || g_.SoundAvail != 1) return;
-    // An effect that ended before this call returned must still clear the flag.
-    g_.SoundBusy = kTrue;
-    services_.PlayEffect(g_.AppDir + "/" + name, [this] { g_.SoundBusy = kFalse; });
-}
-
-// --- GameControls -------------------------------------------------------------------------
-
-void Form2::SetMenuEnabled(Menu item, bool enabled) {
-    menus_->SetEnabled(item, enabled);
-}
-
-void Form2::SetMenuChecked(Menu item, bool checked) {
-    menus_->SetChecked(item, checked);
-}
-
-void Form2::SetLevelCaption(int level) {
-    info_->SetLevelCaption(level);
-}
-
-void Form2::ShowLevelDisplay(bool shown) {
-    info_->ShowLevelDisplay(shown);
-}
-
-void Form2::RestoreGameWindow() {
-    showNormal();
-    desktop::ReturnFocus(this);
-}
-
-void Form2::SetTurnTimerEnabled(bool enabled) {
-    if (!enabled) {
-        Timer1.stop();
-    } else if (!Timer1.isActive()) {
-        Timer1.start();
-    }
-}
-
-void Form2::DrawBoard() {
-    board_->DrawBoard();
-}
-
-// --- GameDialogs --------------------------------------------------------------------------
-
-void Form2::RunNewGameDialog() {
-    discora::RunNewGameDialog(*this, quitCaption_, this, &backdrop_);
-}
-
-std::optional<std::string> Form2::OpenFileName(const FileDialogRequest& request) {
-    return services_.OpenFileName(request);
-}
-
-std::optional<std::string> Form2::SaveFileName(const FileDialogRequest& request) {
-    return services_.SaveFileName(request);
-}
-
-// --- NewGameHost --------------------------------------------------------------------------
-
-void Form2::BeginGame(const NewGameChoice& choice) {
-    discora::BeginGame(g_, *this, *this, choice);
-}
-
-bool Form2::AnimateWindows() const {
-    return g_.AnimWindows == kTrue;
-}
-
-void Form2::QuitFromDialog() {
-    if (!AskToQuit(services_, backdrop_)) return;
-    SaveSettings(g_, *this);
-    services_.EndProgram();
-}
-
-void Form2::PlayHoverSound() {
-    PlaySoundFile(kHoverSound);
-}
-
-void Form2::ShowHelp(int topic) {
-    services_.ShowHelp(topic);
-}
-
-// --- AboutHost ----------------------------------------------------------------------------
-
-void Form2::OpenWebAddress(const std::string& address) {
-    services_.OpenWebAddress(address);
-}
-
-std::string Form2::ProgramFolder() const {
-    return g_.AppDir;
-}
-
-// --- for tests ----------------------------------------------------------------------------
-
-QAction* Form2::action(Menu item) const {
-    return menus_->action(item);
-}
-BoardSquare* Form2::grid(int index) const {
-    return board_->square(index);
-}
-QString Form2::statusText() const {
-    return info_->statusText();
-}
-QString Form2::whiteScoreText() const {
-    return info_->whiteScoreText();
-}
-QString Form2::blackScoreText() const {
-    return info_->blackScoreText();
-}
-QString Form2::levelText() const {
-    return info_->levelText();
-}
-bool Form2::levelDisplayShown() const {
-    return info_->levelDisplayShown();
-}
-bool Form2::veilShown() const {
-    return board_->veilShown();
-}
-bool Form2::sideToMoveIsWhite() const {
-    return info_->sideToMoveIsWhite();
 }
 
 }  // namespace discora
