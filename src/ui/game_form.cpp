@@ -152,11 +152,13 @@ void Form2::OnMenu(Menu item) {
             TakeInput(g_, *this, Input::Anytime, [this] { ShowAboutBox(about_, *this, this); });
             break;
         case Menu::FlipCounters:
-            g_.AnimCounters = menus_->IsChecked(item) ? kTrue : kFalse;
+        case Menu::AnimateWindows: {
+            std::int16_t& option = item == Menu::FlipCounters ? g_.AnimCounters : g_.AnimWindows;
+            const bool checked = menus_->IsChecked(item);
+            TakeInput(g_, *this, Input::Anytime,
+                      [&option, checked] { option = checked ? kTrue : kFalse; });
             break;
-        case Menu::AnimateWindows:
-            g_.AnimWindows = menus_->IsChecked(item) ? kTrue : kFalse;
-            break;
+        }
         case Menu::Music: {
             const bool wasChecked = !menus_->IsChecked(item);  // the click has turned it over
             TakeInput(g_, *this, Input::Anytime,
