@@ -46,11 +46,13 @@ int main(int argc, char* argv[]) {
     // Listening before Load, which already waits for the new-game dialog.
     std::unique_ptr<discora::FirstCopyListener> listener;
     if (!game.TempDir.empty()) {
-        listener = std::make_unique<discora::FirstCopyListener>(folder.held->Fd(), [&window] {
+        listener = std::make_unique<discora::FirstCopyListener>(folder.held->Fd(), [&backdrop] {
             // Another start of the game: bring this one to the front.
-            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            backdrop.setWindowState((backdrop.windowState() & ~Qt::WindowMinimized) |
+                                    Qt::WindowFullScreen);
+            backdrop.raise();
             QWidget* modal = QApplication::activeModalWidget();
-            discora::desktop::ReturnFocus(modal ? modal : &window);
+            discora::desktop::ReturnFocus(modal ? modal : &backdrop);
         });
     }
     window.Load();

@@ -12,9 +12,9 @@
 #include "art/maker_logo.h"
 #include "files/license_text.h"
 #include "maker.h"
-#include "platform/desktop_window.h"
 #include "platform/game_clock.h"
 #include "platform/screen.h"
+#include "widgets/desk_window.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
 #include "widgets/twips.h"
@@ -54,9 +54,12 @@ bool IsLeftRelease(QEvent* event) {
 }  // namespace
 
 frmAbout::frmAbout(AboutHost& host, QWidget* owner)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), host_(host), owner_(owner) {
+    : QWidget(owner ? owner->parentWidget() : nullptr), host_(host), owner_(owner) {
     setObjectName("frmAbout");
     setWindowTitle("About Discora");
+    setAccessibleName("About Discora");
+    // A key anywhere in the box closes it, so the box itself takes the keys.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Px(8775), Px(4035));
     setMouseTracking(true);
@@ -115,8 +118,7 @@ frmAbout::frmAbout(AboutHost& host, QWidget* owner)
     connect(okbtn, &LabelButton::clicked, this, &frmAbout::CloseAbout);
 
     LoadLicense();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    MoveToScreenCentre(this);
 }
 
 void frmAbout::LoadLicense() {
@@ -236,18 +238,15 @@ void frmAbout::CloseByKey() {
 
 void frmAbout::Unload() {
     hide();
-    if (owner_) desktop::ReturnFocus(owner_);
+    if (owner_) GiveKeysTo(owner_);
     deleteLater();
 }
 
 void ShowAboutBox(QPointer<frmAbout>& box, AboutHost& host, QWidget* gameWindow) {
-    if (!box) {
-        box = new frmAbout(host, gameWindow);
-        desktop::KeepAbove(box, gameWindow);
-    }
+    if (!box) box = new frmAbout(host, gameWindow);
     box->show();
     box->raise();
-    box->activateWindow();
+    GiveKeysTo(box);
 }
 
 }  // namespace discora

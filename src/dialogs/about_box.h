@@ -37,6 +37,8 @@ class frmAbout : public QWidget {
     // the licence, then normal, and lit while the mouse is over it.
     enum class CloseLook { AsDesigned, Normal, Lit };
 
+    // owner gets the keys back when the box has gone; the box stands on owner's desk, or is a
+    // window of its own when owner has none.
     frmAbout(AboutHost& host, QWidget* owner);
 
     QLabel* imgLogo = nullptr;
@@ -75,8 +77,8 @@ class frmAbout : public QWidget {
     bool closing_ = false;
 };
 
-// Opens the About box modeless above the game window, or brings forward the one already open
-// in `box`.
+// Opens the About box modeless above the game window on its desk, or brings forward the one
+// already open in `box`.
 void ShowAboutBox(QPointer<frmAbout>& box, AboutHost& host, QWidget* gameWindow);
 
 }  // namespace discora

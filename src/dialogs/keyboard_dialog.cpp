@@ -14,9 +14,9 @@
 
 #include "art/artwork.h"
 #include "art/keyboard_art.h"
-#include "platform/desktop_window.h"
 #include "platform/game_clock.h"
 #include "platform/screen.h"
+#include "widgets/desk_window.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
 #include "widgets/twips.h"
@@ -99,8 +99,9 @@ class EnterSymbol : public QWidget {
 
 }  // namespace
 
-KeyCustom::KeyCustom(KeyboardHost& host)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), host_(host) {
+KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(host) {
+    setObjectName("keyboardDialog");
+    setAccessibleName("Keyboard Settings");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Px(5325), Px(3405));
     setWindowTitle("Discora");
@@ -179,8 +180,7 @@ KeyCustom::KeyCustom(KeyboardHost& host)
     connect(Command1, &LabelButton::clicked, this, &KeyCustom::OkClick);
     connect(CnclBtn, &LabelButton::clicked, this, &KeyCustom::CancelClick);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    MoveToScreenCentre(this);
 }
 
 void KeyCustom::Load() {
@@ -356,13 +356,13 @@ void KeyCustom::HoverOver(QObject* watched) {
     }
 }
 
-KeyCustom* ShowKeyboardDialog(KeyboardHost& host, QWidget* backdrop) {
-    auto* dialog = new KeyCustom(host);
-    desktop::KeepAbove(dialog, backdrop);
+KeyCustom* ShowKeyboardDialog(KeyboardHost& host, QWidget* desk) {
+    auto* dialog = new KeyCustom(host, desk);
     dialog->Load();
+    StandAlone(dialog);
     dialog->show();
     dialog->raise();
-    dialog->activateWindow();
+    GiveKeysTo(dialog);
     return dialog;
 }
 

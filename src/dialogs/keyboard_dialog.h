@@ -48,7 +48,8 @@ class KeyboardHost {
 class KeyCustom : public QWidget {
     Q_OBJECT
   public:
-    explicit KeyCustom(KeyboardHost& host);
+    // desk: the window it stands on; none makes it a window of its own.
+    explicit KeyCustom(KeyboardHost& host, QWidget* desk = nullptr);
 
     // The dialog's own start: reads the keys into the controls and hides the game window.
     void Load();
@@ -109,6 +110,6 @@ class KeyCustom : public QWidget {
 
 // Shows the keyboard settings dialog over the backdrop, modeless; the game window is out of sight
 // until it closes.
-KeyCustom* ShowKeyboardDialog(KeyboardHost& host, QWidget* backdrop);
+KeyCustom* ShowKeyboardDialog(KeyboardHost& host, QWidget* desk);
 
 }  // namespace discora

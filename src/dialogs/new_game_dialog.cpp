@@ -13,9 +13,9 @@
 #include <QScreen>
 
 #include "art/artwork.h"
-#include "platform/desktop_window.h"
 #include "platform/game_clock.h"
 #include "platform/screen.h"
+#include "widgets/desk_window.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
 #include "widgets/quit_question.h"
@@ -60,8 +60,10 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QRect& geome
 
 }  // namespace
 
-Form3::Form3(NewGameHost& host, const QString& quitCaption)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), host_(host) {
+Form3::Form3(NewGameHost& host, const QString& quitCaption, QWidget* desk)
+    : QWidget(desk), host_(host) {
+    setObjectName("newGameDialog");
+    setAccessibleName("New Game");
     setFixedSize(Px(5820), Px(3315));
     setWindowTitle("Discora");
     setWindowIcon(art::ProgramIcon());
@@ -113,8 +115,7 @@ Form3::Form3(NewGameHost& host, const QString& quitCaption)
     connect(okbtn, &LabelButton::clicked, this, &Form3::BeginClick);
     connect(extbtn, &LabelButton::clicked, this, &Form3::QuitClick);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    MoveToScreenCentre(this);
 }
 
 void Form3::paintEvent(QPaintEvent*) {
@@ -231,14 +232,14 @@ void Form3::HoverOver(QObject* watched) {
 }
 
 void RunNewGameDialog(NewGameHost& host, const QString& quitCaption, QWidget* gameWindow,
-                      QWidget* backdrop) {
-    QPointer<Form3> dialog = new Form3(host, quitCaption);
-    desktop::KeepAbove(dialog, backdrop);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+                      QWidget* desk) {
+    QPointer<Form3> dialog = new Form3(host, quitCaption, desk);
     // The game window stays out of sight while the dialog is open.
     if (gameWindow) gameWindow->hide();
+    StandAlone(dialog);
+    dialog->show();
+    dialog->raise();
+    GiveKeysTo(dialog);
     if (!dialog || !dialog->isVisible()) return;
     QEventLoop loop;
     QObject::connect(dialog, &Form3::closed, &loop, &QEventLoop::quit);

@@ -35,7 +35,8 @@ class NewGameHost {
 class Form3 : public QWidget {
     Q_OBJECT
   public:
-    Form3(NewGameHost& host, const QString& quitCaption);
+    // desk: the window it stands on; none makes it a window of its own.
+    Form3(NewGameHost& host, const QString& quitCaption, QWidget* desk = nullptr);
 
     // Controls, as the tests and the hover texts know them.
     std::array<QRadioButton*, 2> mode{};  // Computer vs Player, Player vs Player
@@ -73,9 +74,9 @@ class Form3 : public QWidget {
     NewGameHost& host_;
 };
 
-// Opens the new-game dialog over the backdrop with the game window out of sight, and returns once
-// the dialog has closed. quitCaption is the caption of its quit button.
+// Opens the new-game dialog alone on the desk, with the game window out of sight, and returns
+// once the dialog has closed. quitCaption is the caption of its quit button.
 void RunNewGameDialog(NewGameHost& host, const QString& quitCaption, QWidget* gameWindow,
-                      QWidget* backdrop);
+                      QWidget* desk);
 
 }  // namespace discora

@@ -7,7 +7,6 @@
 
 #include "art/artwork.h"
 #include "art/tool_pictures.h"
-#include "platform/desktop_window.h"
 #include "platform/screen.h"
 #include "widgets/twips.h"
 
@@ -22,15 +21,16 @@ constexpr int kDesignTop = 1065;
 
 }  // namespace
 
-SetupBoard::SetupBoard(SetupBoardHost& host)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host) {
+SetupBoard::SetupBoard(SetupBoardHost& host, QWidget* desk)
+    : DeskWindow(desk, FrameLook::ToolCaption), host_(host) {
+    setObjectName("setupBoard");
     setWindowTitle("Setup Board");
+    setAccessibleName("Setup Board");
     setWindowIcon(art::ProgramIcon());
-    setFixedSize(Px(kDesignWidth), Px(kDesignHeight));
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    SetClientSize({Px(kDesignWidth), Px(kDesignHeight)});
 
     auto button = [this](art::SetupPicture picture, const QRect& place, const QString& tip) {
-        auto* b = new QToolButton(this);
+        auto* b = new QToolButton(client());
         b->setGeometry(place);
         b->setToolTip(tip);
         b->setFocusPolicy(Qt::NoFocus);
@@ -52,7 +52,7 @@ SetupBoard::SetupBoard(SetupBoardHost& host)
     Command1 = button(SetupPicture::Ok, TwipRect(120, 1512, 732, 492), "OK");
     Command2 = button(SetupPicture::Cancel, TwipRect(1080, 1512, 732, 492), "Cancel");
 
-    Line1 = new QFrame(this);
+    Line1 = new QFrame(client());
     Line1->setGeometry(Px(120), Px(1320) - 1, Px(1800) - Px(120), 2);
     Line1->setAutoFillBackground(true);
     QPalette black = Line1->palette();
@@ -72,16 +72,12 @@ SetupBoard::SetupBoard(SetupBoardHost& host)
     connect(Command2, &QToolButton::clicked, this, [this] { host_.SetupCancelClick(BackupMade); });
 }
 
-void SetupBoard::ShowBeside(QWidget* gameWindow) {
+void SetupBoard::ShowBeside() {
     const QSize screen = ScreenSizeTwips();
-    const int left = screen.width() - kDesignWidth - 100;
+    const int left = screen.width() - width() * kTwipsPerPixel - 100;
     const int top = (screen.height() - kDesignTop) / 4;
     move(Px(left), Px(top));
-    desktop::KeepAbove(this, gameWindow);
-    // A title bar would carry a close button on window managers that ignore the hints.
-    desktop::UseBorderOnlyFrame(this);
-    ShowTopmostWithoutFocus(this);
-    move(Px(left), Px(top));
+    ShowAboveWithoutKeys(this);
 }
 
 void SetupBoard::closeEvent(QCloseEvent* event) {

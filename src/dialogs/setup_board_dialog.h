@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/setup_board.h"
+#include "widgets/desk_window.h"
 
 class QFrame;
 class QToolButton;
@@ -22,16 +23,16 @@ class SetupBoardHost {
 };
 
 // SetupBoard: the small tool window of setup mode, with five pattern buttons, OK and Cancel.
-// It floats above the game window without taking the focus and has no close button; a close
-// request from the window manager is Cancel.
-class SetupBoard : public QWidget {
+// It stands above the game window without taking the keys from it and has no close button; a
+// close request is Cancel.
+class SetupBoard : public DeskWindow {
     Q_OBJECT
   public:
-    explicit SetupBoard(SetupBoardHost& host);
+    // desk: the window it stands on; none makes it a window of its own.
+    explicit SetupBoard(SetupBoardHost& host, QWidget* desk = nullptr);
 
-    // Places the window at the right of the screen and shows it above gameWindow without
-    // taking the focus.
-    void ShowBeside(QWidget* gameWindow);
+    // Places the window at the right of the screen and shows it above the game window.
+    void ShowBeside();
 
     QToolButton* Command1 = nullptr;  // OK
     QToolButton* Command2 = nullptr;  // Cancel

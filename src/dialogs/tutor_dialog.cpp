@@ -8,7 +8,6 @@
 
 #include "art/artwork.h"
 #include "art/tool_pictures.h"
-#include "platform/desktop_window.h"
 #include "platform/screen.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
@@ -37,18 +36,19 @@ LabelButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 
 }  // namespace
 
-Tutor::Tutor(TutorHost& host)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host) {
+Tutor::Tutor(TutorHost& host, QWidget* desk) : DeskWindow(desk, FrameLook::Caption), host_(host) {
+    setObjectName("tutor");
     setWindowTitle("Discora Tutor");
+    setAccessibleName("Tutor");
     setWindowIcon(art::ProgramIcon());
-    setFixedSize(Px(kDesignWidth), Px(kDesignHeight));
-    setAutoFillBackground(true);
-    QPalette green = palette();
+    SetClientSize({Px(kDesignWidth), Px(kDesignHeight)});
+    client()->setAutoFillBackground(true);
+    QPalette green = client()->palette();
     green.setColor(QPalette::Window, kGreen);
-    setPalette(green);
+    client()->setPalette(green);
     setMouseTracking(true);
 
-    Text1 = new QTextEdit(this);
+    Text1 = new QTextEdit(client());
     Text1->setGeometry(TwipRect(120, 120, kDesignWidth - 240, 2100));
     Text1->setReadOnly(true);
     Text1->setFrameStyle(QFrame::NoFrame);
@@ -60,11 +60,11 @@ Tutor::Tutor(TutorHost& host)
     text.setColor(QPalette::Text, Qt::white);
     Text1->setPalette(text);
 
-    Image1 = new QLabel(this);
+    Image1 = new QLabel(client());
     Image1->setGeometry(TwipRect(240, 2340, 480, 480));
     Image1->setPixmap(art::WizardIcon(Image1->width(), devicePixelRatioF()));
     Image1->setEnabled(false);
-    Frame1 = new QLabel(this);
+    Frame1 = new QLabel(client());
     Frame1->setGeometry(TwipRect(120, 2820, 720, 255));
     Frame1->setAlignment(Qt::AlignCenter);
     Frame1->setFont(PlayfulFont(8));
@@ -72,8 +72,8 @@ Tutor::Tutor(TutorHost& host)
     white.setColor(QPalette::WindowText, Qt::white);
     Frame1->setPalette(white);
 
-    Command1 = MakeButton(this, "Next", "Continue.", TwipRect(1800, 2460, 900, 420));
-    Command2 = MakeButton(this, "Close", "Quit tutor.", TwipRect(2820, 2460, 900, 420));
+    Command1 = MakeButton(client(), "Next", "Continue.", TwipRect(1800, 2460, 900, 420));
+    Command2 = MakeButton(client(), "Close", "Quit tutor.", TwipRect(2820, 2460, 900, 420));
     Command1->installEventFilter(this);
     Command2->installEventFilter(this);
     Image1->installEventFilter(this);
@@ -81,18 +81,16 @@ Tutor::Tutor(TutorHost& host)
     connect(Command2, &LabelButton::clicked, this, [this] { host_.TutorCloseClick(); });
 }
 
-void Tutor::ShowBeside(QWidget* gameWindow, QWidget* backdrop) {
+void Tutor::ShowBeside(QWidget* gameWindow) {
     gameWindow_ = gameWindow;
     keptGameWindowPlace_ = gameWindow->pos();
     const QSize screen = ScreenSizeTwips();
-    const int left = screen.width() - kDesignWidth - 100;
+    const int left = screen.width() - width() * kTwipsPerPixel - 100;
     const int top = (screen.height() - kDesignTop) / 4;
     move(Px(left), Px(top));
-    desktop::KeepAbove(this, gameWindow);
-    ShowTopmostWithoutFocus(this);
-    move(Px(left), Px(top));
-    const int backdropLeft = backdrop ? backdrop->x() * kTwipsPerPixel : 0;
-    gameWindow->move(Px(backdropLeft + 50), Px((screen.height() - top) / 8));
+    ShowAboveWithoutKeys(this);
+    // The backdrop covers the screen from its left edge.
+    gameWindow->move(Px(50), Px((screen.height() - top) / 8));
 }
 
 void Tutor::GiveBackGameWindowPlace() {
@@ -124,7 +122,8 @@ void Tutor::closeEvent(QCloseEvent* event) {
 
 void Tutor::mouseMoveEvent(QMouseEvent* event) {
     // Moves that a control passed on are not moves over the window itself.
-    if (childAt(event->position().toPoint()) == nullptr) {
+    const QPoint at = client()->mapFrom(this, event->position().toPoint());
+    if (!client()->rect().contains(at) || client()->childAt(at) == nullptr) {
         Command1->setTextColor(ButtonText());
         Command2->setTextColor(ButtonText());
     }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "game/tutor.h"
+#include "widgets/desk_window.h"
 
 class QLabel;
 class QTextEdit;
@@ -24,16 +25,17 @@ class TutorHost {
 };
 
 // Tutor: the green tool window of the tutor, with its text, Next, Close and the Wizard icon.
-// It floats above the game window without taking the focus; while it is open the game window
-// stands at the left of the screen.
-class Tutor : public QWidget, public TutorPanel {
+// It stands above the game window without taking the keys from it; while it is open the game
+// window stands at the left of the screen.
+class Tutor : public DeskWindow, public TutorPanel {
     Q_OBJECT
   public:
-    explicit Tutor(TutorHost& host);
+    // desk: the window it stands on; none makes it a window of its own.
+    explicit Tutor(TutorHost& host, QWidget* desk = nullptr);
 
-    // Shows the window at the right of the screen above gameWindow without taking the focus,
-    // and moves gameWindow beside backdrop's left edge, keeping its place for Close.
-    void ShowBeside(QWidget* gameWindow, QWidget* backdrop);
+    // Shows the window at the right of the screen above gameWindow without taking the keys,
+    // and moves gameWindow to the left edge of the screen, keeping its place for Close.
+    void ShowBeside(QWidget* gameWindow);
     // Puts the game window back where it stood when the tutor opened.
     void GiveBackGameWindowPlace();
 

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
 
-#include "platform/desktop_window.h"
 #include "widgets/fonts.h"
 
 namespace discora {
@@ -27,18 +27,21 @@ QSlider* MakeSlider(QWidget* parent, int value, const QString& name) {
 
 VolumeWindow::VolumeWindow(const Services::Volumes& volumes,
                            std::function<void(const Services::Volumes&)> apply,
-                           std::function<void()> help, QWidget* owner)
-    : QWidget(owner, Qt::Tool), apply_(std::move(apply)), help_(std::move(help)) {
+                           std::function<void()> help, QWidget* desk)
+    : DeskWindow(desk, FrameLook::ToolCaption), apply_(std::move(apply)), help_(std::move(help)) {
+    setObjectName("volumeWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Discora - Volume");
+    setAccessibleName("Volume");
     setFont(GameFont(9));
-    auto* layout = new QFormLayout(this);
-    effects = MakeSlider(this, volumes.effects, "Sound effects volume");
-    music = MakeSlider(this, volumes.music, "Music volume");
+    auto* layout = new QFormLayout(client());
+    effects = MakeSlider(client(), volumes.effects, "Sound effects volume");
+    music = MakeSlider(client(), volumes.music, "Music volume");
     layout->addRow("&Sound effects", effects);
     layout->addRow("&Music", music);
-    auto* close = new QPushButton("&Close", this);
+    auto* close = new QPushButton("&Close", client());
     layout->addRow(close);
+    SetClientSize(layout->sizeHint());
     connect(effects, &QSlider::valueChanged, this, &VolumeWindow::Apply);
     connect(music, &QSlider::valueChanged, this, &VolumeWindow::Apply);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -60,19 +63,22 @@ void VolumeWindow::Apply() {
 VolumeWindow* ShowVolumeWindow(Services& services, QWidget* owner) {
     static QPointer<VolumeWindow> open;
     if (!open) {
-        // A child of its owner: it stays above it and goes with it.
         open = new VolumeWindow(
             services.GetVolumes(),
             [&services](const Services::Volumes& v) { services.SetVolumes(v); },
-            [&services] { services.ShowHelp(0); }, owner);
-        desktop::KeepAbove(open, owner);
+            [&services] { services.ShowHelp(0); }, owner->parentWidget());
+        // Beside the game window's top right corner, on the screen.
+        const QRect game = owner->geometry();
+        const QRect area = owner->parentWidget() ? owner->parentWidget()->rect() : game;
+        open->move(std::clamp(game.right() - open->width() / 2, 0,
+                              std::max(0, area.width() - open->width())),
+                   std::max(0, game.top() + 40));
         // Closed, it gives the keys back to the game window.
-        QObject::connect(open, &QObject::destroyed, owner,
-                         [owner] { desktop::ReturnFocus(owner); });
+        QObject::connect(open, &QObject::destroyed, owner, [owner] { GiveKeysTo(owner); });
     }
     open->show();
     open->raise();
-    open->activateWindow();
+    GiveKeysTo(open);
     return open;
 }
 

@@ -4,19 +4,20 @@
 #include <functional>
 
 #include "platform/services.h"
+#include "widgets/desk_window.h"
 
 class QSlider;
 
 namespace discora {
 
 // The game's own volume control, for a desktop without one: a slider for the effects and one
-// for the music, applied as they move.
-class VolumeWindow : public QWidget {
+// for the music, applied as they move. It stands on the desk above the game window.
+class VolumeWindow : public DeskWindow {
     Q_OBJECT
   public:
     VolumeWindow(const Services::Volumes& volumes,
                  std::function<void(const Services::Volumes&)> apply, std::function<void()> help,
-                 QWidget* owner);
+                 QWidget* desk);
 
     QSlider* effects = nullptr;
     QSlider* music = nullptr;
@@ -31,7 +32,8 @@ class VolumeWindow : public QWidget {
     std::function<void()> help_;
 };
 
-// Shows the volume window above owner, or brings forward the one already open.
+// Shows the volume window on owner's desk, or brings forward the one already open; owner gets
+// the keys back when it closes.
 VolumeWindow* ShowVolumeWindow(Services& services, QWidget* owner);
 
 }  // namespace discora

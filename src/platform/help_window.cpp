@@ -38,7 +38,8 @@ QString HelpTopicFile(int topic) {
     }
 }
 
-HelpWindow::HelpWindow(const QString& folder) : QWidget(nullptr, Qt::Window), folder_(folder) {
+HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
+    : QWidget(owner, Qt::Window), folder_(folder) {
     setObjectName("helpWindow");
     setWindowTitle("Discora Help");
     setAttribute(Qt::WA_QuitOnClose, false);

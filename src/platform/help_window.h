@@ -19,7 +19,8 @@ QString HelpTopicFile(int topic);
 class HelpWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit HelpWindow(const QString& folder);
+    // owner: the window it stands above; none makes it free-standing.
+    explicit HelpWindow(const QString& folder, QWidget* owner = nullptr);
 
     // Shows the topic's page, then brings the window up and gives it the focus.
     void ShowTopic(int topic);

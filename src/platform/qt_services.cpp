@@ -158,10 +158,22 @@ bool QtServices::OpenDesktopMixer() {
         });
 }
 
+QWidget* QtServices::PlayersWindow() const {
+    // On the desk, the window that holds the keys is the desk's child that holds the focus.
+    QWidget* window = QApplication::focusWidget();
+    while (window && window->parentWidget() && !window->parentWidget()->isWindow())
+        window = window->parentWidget();
+    return window && !window->isWindow() ? window : home_;
+}
+
 void QtServices::ShowHelp(int topic) {
-    if (!help_) help_ = new HelpWindow(QString::fromStdString(helpFolder_));
+    // A window of its own that stands above the game's.
+    if (!help_) {
+        QWidget* owner = home_ ? home_->window() : nullptr;
+        help_ = new HelpWindow(QString::fromStdString(helpFolder_), owner);
+    }
     // Each time it opens it finds a place beside the window the player is using.
-    if (!help_->isVisible()) help_->PlaceBeside(Owner());
+    if (!help_->isVisible()) help_->PlaceBeside(PlayersWindow());
     help_->ShowTopic(topic);
 }
 

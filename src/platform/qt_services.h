@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <future>
 
 #include "platform/services.h"
@@ -42,11 +43,13 @@ class QtServices : public Services {
   private:
     // The window a box or dialog opened now stands over.
     QWidget* Owner() const;
+    // The window the player is using, on the desk or of its own.
+    QWidget* PlayersWindow() const;
 
     QWidget* home_ = nullptr;
     EffectStream* effects_ = nullptr;  // opened once an audio output is known to exist
     std::string helpFolder_;
-    HelpWindow* help_ = nullptr;  // made on first use, kept for the run
+    QPointer<HelpWindow> help_;  // made on first use, kept for the run
     FluidMusic* music_ = nullptr;      // made when first asked for
     Volumes volumes_;
     // The MIDI output probe opens an audio device: it runs beside the start-up, not in its way.

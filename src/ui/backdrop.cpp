@@ -1,28 +1,34 @@
 #include "ui/backdrop.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/desktop_window.h"
 #include "art/artwork.h"
+#include "widgets/desk_window.h"
 
 namespace discora {
 
-Form1::Form1()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
-                           Qt::WindowDoesNotAcceptFocus) {
+Form1::Form1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName("backdrop");
     setWindowTitle("Discora");
+    setAccessibleName("Discora");
     setWindowIcon(art::ProgramIcon());
     setCursor(art::GamePointer());
-    setEnabled(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    desktop::MarkAsBackdrop(this);
+    qApp->installEventFilter(this);
+}
+
+Form1::~Form1() {
+    qApp->removeEventFilter(this);
 }
 
 void Form1::Load() {
+    // The geometry first: without a window manager nothing else would size the window, and the
+    // windows on the desk are placed from its size before the compositor answers.
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
-    show();
+    showFullScreen();
 }
 
 void Form1::SetDimmed(bool dimmed) {
@@ -34,6 +40,33 @@ void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(rect(), art::Splash(size(), devicePixelRatioF()));
     if (dimmed_) painter.fillRect(rect(), art::DimmingBrush());
+}
+
+QWidget* Form1::TopWindowTakingKeys() const {
+    const QObjectList& stack = children();  // bottom to top
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        auto* window = qobject_cast<QWidget*>(*it);
+        if (window && !window->isWindow() && window->isVisible() && WindowTakesKeys(window))
+            return window;
+    }
+    return nullptr;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    QWidget* target = DeskWindowOf(QApplication::focusWidget());
+    if (!target || target->parentWidget() != this) target = TopWindowTakingKeys();
+    if (target) target->close();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* window = widget->window() == this ? DeskWindowOf(widget) : nullptr;
+        if (window && WindowTakesKeys(window) && !window->isAncestorOf(QApplication::focusWidget()))
+            GiveKeysTo(window);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace discora

@@ -6,13 +6,14 @@
 
 namespace discora {
 
-// Form1: the borderless backdrop that covers the screen behind every other window for as long
-// as the program runs. It takes no input. Its dimming hatch (Shape1) darkens the screen while a
-// quit question is open.
+// Form1: the backdrop that covers the screen for as long as the program runs, and the game's
+// one top-level window: the desk that every other window of the game stands on. It takes no
+// input of its own. Its dimming hatch (Shape1) darkens it while a quit question is open.
 class Form1 : public QWidget, public ScreenDimmer {
     Q_OBJECT
   public:
     Form1();
+    ~Form1() override;
 
     // Covers the screen and shows the backdrop.
     void Load();
@@ -21,8 +22,16 @@ class Form1 : public QWidget, public ScreenDimmer {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // A close request (Alt+F4, the compositor's close) goes to the window on the desk that the
+    // player is using, which answers it as its own close request.
+    void closeEvent(QCloseEvent* event) override;
+    // A press on a window on the desk gives that window the keys, as a click on a window does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The topmost window on the desk that takes the keys.
+    QWidget* TopWindowTakingKeys() const;
+
     bool dimmed_ = false;
 };
 

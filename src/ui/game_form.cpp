@@ -5,7 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
+#include <QPainter>
 
 #include "art/artwork.h"
 #include "core/play.h"
@@ -18,13 +18,13 @@
 #include "game/start_up.h"
 #include "game/transitions.h"
 #include "game/turn_timer.h"
-#include "platform/desktop_window.h"
 #include "platform/game_clock.h"
 #include "ui/backdrop.h"
 #include "ui/board_view.h"
 #include "ui/game_menus.h"
 #include "ui/info_panel.h"
 #include "ui/keyboard_play.h"
+#include "widgets/desk_window.h"
 #include "widgets/fonts.h"
 #include "widgets/quit_question.h"
 #include "widgets/twips.h"
@@ -43,8 +43,7 @@ int HelpTopicOf(Menu item) {
 }  // namespace
 
 Form2::Form2(GameState& game, Services& services, Form1& backdrop)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(&backdrop),
       g_(game),
       services_(services),
       backdrop_(backdrop),
@@ -54,8 +53,15 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
                  QTimer::singleShot(ClockMs(ms), this, std::move(then));
              }),
       keyboardHost_(game, *this, *this, services, this) {
+    // QMainWindow makes itself a window of its own; this one stands on the desk.
+    setWindowFlags(Qt::Widget);
+    setObjectName("gameWindow");
     setWindowTitle("Discora");
+    setAccessibleName("Discora");
     setCursor(art::GamePointer());
+    setContentsMargins(FrameMargins(FrameLook::Caption));
+    // Out of sight until the player has begun a game in the new-game dialog.
+    hide();
 
     canvas_ = new QWidget(this);
     canvas_->setAutoFillBackground(true);
@@ -66,6 +72,7 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     canvas_->setFixedSize(Px(7065), Px(5685));
     canvas_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(canvas_);
+    setFocusProxy(canvas_);
     board_ = new BoardView(g_, canvas_);
     info_ = new InfoPanel(canvas_);
     menus_ = new GameMenus(menuBar(), this);
@@ -79,10 +86,6 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     Timer1.setInterval(ClockMs(500));
     connect(&Timer1, &QTimer::timeout, this, [this] { TurnTimerTick(g_, *this, *this); });
 
-    // Always above the backdrop; no title bar, so that no window manager offers a minimise,
-    // maximise or close button (a close request from the keyboard still comes as closeEvent).
-    desktop::KeepAbove(this, &backdrop_);
-    desktop::UseBorderOnlyFrame(this);
     qApp->installEventFilter(this);
 }
 
@@ -95,8 +98,6 @@ Form2::~Form2() {
 
 void Form2::Load() {
     setWindowIcon(art::ProgramIcon());
-    backdrop_.hide();
-    backdrop_.show();
     board_->LayoutGrid();
     LoadSettings(g_, *this, [this] { return services_.HasMidiOutput(); });
     MenusFromSettings(g_, *this);
@@ -106,8 +107,7 @@ void Form2::Load() {
     ShowSideToMove(1);
 
     setFixedSize(sizeHint());
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    MoveToScreenCentre(this);
     // The window shows once the player has begun a game in the new-game dialog.
     ResetGame(flow_);
     quitCaption_ = " &Quit";
@@ -177,8 +177,10 @@ void Form2::OnMenu(Menu item) {
             TakeInput(g_, *this, Input::Anytime, [this] { KeyboardClick(); });
             break;
         case Menu::KeyboardCustom:
-            TakeInput(g_, *this, Input::Anytime,
-                      [this] { keyboardDialog_ = ShowKeyboardDialog(keyboardHost_, &backdrop_); });
+            TakeInput(g_, *this, Input::Anytime, [this] {
+                // One keyboard dialog at a time.
+                if (!keyboardDialog_) keyboardDialog_ = ShowKeyboardDialog(keyboardHost_, &backdrop_);
+            });
             break;
         case Menu::SetupBoard:
             // The check mark follows setup mode, which the command may leave off.
@@ -220,8 +222,9 @@ void Form2::KeyboardClick() {
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
-    // Keys for an open menu or a box in front of the window are theirs.
-    if (!widget || widget->window() != this || QApplication::activePopupWidget() ||
+    // Keys for an open menu, a box in front of the window or another window on the desk are
+    // theirs.
+    if (!widget || (widget != this && !isAncestorOf(widget)) || QApplication::activePopupWidget() ||
         QApplication::activeModalWidget())
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -230,6 +233,11 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return OnKey(key) || QMainWindow::eventFilter(watched, event);
+}
+
+void Form2::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintWindowFrame(painter, rect(), windowTitle(), FrameLook::Caption);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
@@ -249,7 +257,6 @@ void Form2::QuitClick() {
     SetStatus("Saving configuration...");
     QApplication::processEvents();
     SaveSettings(g_, *this);
-    backdrop_.setEnabled(true);
     backdrop_.hide();
     services_.EndProgram();
 }

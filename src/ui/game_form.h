@@ -24,9 +24,10 @@ class Form1;
 class GameMenus;
 class InfoPanel;
 
-// Form2: the game window. It lays out the board view, the displays and the menus, owns the turn
-// timer, and routes every command, click and key through the input gate to the game flow. To
-// the game it is the window it draws on, its menus and the opener of its dialogs.
+// Form2: the game window, on the backdrop's desk in a frame with the caption "Discora". It lays
+// out the board view, the displays and the menus, owns the turn timer, and routes every command,
+// click and key through the input gate to the game flow. To the game it is the window it draws
+// on, its menus and the opener of its dialogs.
 class Form2 : public QMainWindow,
               public GameWindow,
               public GameControls,
@@ -116,6 +117,7 @@ class Form2 : public QMainWindow,
     Tutor* tutor() const { return tutor_; }
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Sees every key that reaches the game window before its controls do.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -100,7 +100,9 @@ void Form2::ShowLevelDisplay(bool shown) {
 }
 
 void Form2::RestoreGameWindow() {
-    showNormal();
+    show();
+    // Below the tool windows that stand on it.
+    lower();
     desktop::ReturnFocus(this);
 }
 

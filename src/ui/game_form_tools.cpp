@@ -24,8 +24,8 @@ void Form2::SquareClick(int index) {
 void Form2::SetupBoardClick() {
     ShowGameOverVeil(false);
     SetStatus("Click on the board to place a counter.");
-    setupBoard_ = new SetupBoard(*this);
-    setupBoard_->ShowBeside(this);
+    setupBoard_ = new SetupBoard(*this, &backdrop_);
+    setupBoard_->ShowBeside();
     setupBoard_->BackupMade = BeginSetupMode(flow_);
 }
 
@@ -56,8 +56,8 @@ void Form2::RunTutorClick() {
     if (menus_->IsChecked(Menu::Keyboard)) KeyboardClick();
     ShowGameOverVeil(false);
     g_.TutorState = 1;
-    tutor_ = new Tutor(*this);
-    tutor_->ShowBeside(this, &backdrop_);
+    tutor_ = new Tutor(*this, &backdrop_);
+    tutor_->ShowBeside(this);
     info_->ShowTutorLayout(true);
     tutorSession_ = std::make_unique<TutorSession>(flow_, *tutor_);
     tutorSession_->Load();

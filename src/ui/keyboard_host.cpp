@@ -23,7 +23,6 @@ void GameKeyboardHost::SetKeys(const std::string& click, const std::string& up,
 }
 
 void GameKeyboardHost::HideGameWindow() {
-    // Hidden rather than minimised: without a window manager nothing would minimise it.
     gameWindow_->hide();
 }
 

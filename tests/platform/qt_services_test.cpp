@@ -143,13 +143,7 @@ TEST(WavLength, ReadsTheLengthFromTheHeader) {
     std::filesystem::remove(path);
 }
 
-TEST(Screen, TopmostToolWindowTakesNoFocus) {
-    QWidget tool;
-    ShowTopmostWithoutFocus(&tool);
-    EXPECT_TRUE(tool.isVisible());
-    EXPECT_TRUE(tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(tool.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
-    EXPECT_TRUE(tool.testAttribute(Qt::WA_ShowWithoutActivating));
+TEST(Screen, SizeInWholeTwips) {
     EXPECT_EQ(ScreenSizeTwips().width() % 15, 0);
     EXPECT_GT(ScreenSizeTwips().width(), 0);
 }

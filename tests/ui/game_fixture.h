@@ -18,11 +18,13 @@
 #include "files/settings.h"
 #include "platform/game_clock.h"
 #include "support/fake_services.h"
+#include "support/open_window.h"
 #include "support/qt_wait.h"
 #include "support/recording_window.h"
 #include "ui/backdrop.h"
 #include "ui/board_square.h"
 #include "ui/game_form.h"
+#include "widgets/desk_window.h"
 
 namespace discora::test {
 
@@ -34,9 +36,7 @@ struct DialogChoice {
 };
 
 inline Form3* OpenNewGameDialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<Form3*>(w); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
+    return OpenWindow<Form3>();
 }
 
 // Answers the new-game dialog as soon as it is open.
@@ -74,6 +74,7 @@ class GameWindowTest : public ::testing::Test {
         RecordingWindow quiet;
         SaveSettings(options, quiet);
         backdrop = std::make_unique<Form1>();
+        backdrop->Load();
         form = std::make_unique<Form2>(game, services, *backdrop);
     }
     void TearDown() override {
@@ -100,6 +101,16 @@ class GameWindowTest : public ::testing::Test {
     bool IdleForPlayer() const {
         return game.TimerJob == kNoJob && !game.MoveInProgress &&
                !(game.GameMode == 1 && game.CurPlayer == game.CompPlayer);
+    }
+    // A tool window (the setup board, the tutor) stands on the desk above the game window, in
+    // its frame around the content's design size, and has left the keys with the game window.
+    void ExpectToolWindowOnTheDesk(const QWidget& tool, QSize client, FrameLook look) const {
+        EXPECT_EQ(tool.parentWidget(), backdrop.get());
+        EXPECT_FALSE(tool.isWindow());
+        EXPECT_EQ(tool.size(), client.grownBy(FrameMargins(look)));
+        const QObjectList& stack = backdrop->children();
+        EXPECT_GT(stack.indexOf(&tool), stack.indexOf(form.get())) << "below the game window";
+        EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget())) << "took the keys";
     }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(services.log.begin(), services.log.end(), line));

@@ -79,7 +79,9 @@ TEST_F(GameWindowTest, QuitDeclinedThenConfirmed) {
     next.TempDir = dir;
     next.AppDir = dir;
     FakeServices otherServices;
-    Form2 restarted(next, otherServices, *backdrop);
+    Form1 nextBackdrop;
+    nextBackdrop.Load();
+    Form2 restarted(next, otherServices, nextBackdrop);
     AnswerNewGameDialog({});
     restarted.Load();
     EXPECT_EQ(next.Level, 3);

@@ -28,11 +28,7 @@ class HelpEntriesTest : public GameWindowTest {
     // The title of the page the help window shows, or "" while it is closed.
     QString ShownPage() const { return help->isVisible() ? help->pageTitle() : QString(); }
 
-    static frmAbout* OpenAboutBox() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<frmAbout*>(w); box && box->isVisible()) return box;
-        return nullptr;
-    }
+    static frmAbout* OpenAboutBox() { return OpenWindow<frmAbout>(); }
 
     std::unique_ptr<HelpWindow> help;
 };
@@ -85,9 +81,7 @@ TEST_F(HelpEntriesTest, KeyboardDialogHelpButtonAndF1OpenTheContents) {
     StartGame();
     form->action(Menu::Keyboard)->trigger();
     form->action(Menu::KeyboardCustom)->trigger();
-    KeyCustom* dialog = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<KeyCustom*>(w); d && d->isVisible()) dialog = d;
+    KeyCustom* dialog = OpenWindow<KeyCustom>();
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(dialog->Command3, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(ShownPage(), "Discora Help");

@@ -11,16 +11,7 @@ namespace discora::test {
 namespace {
 
 // The Options menu's music, volume and keyboard entries through the real game window.
-class OptionsMenuTest : public GameWindowTest {
-  protected:
-    template <typename Window>
-    static Window* OpenWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<Window*>(w); window && window->isVisible())
-                return window;
-        return nullptr;
-    }
-};
+class OptionsMenuTest : public GameWindowTest {};
 
 TEST_F(OptionsMenuTest, MusicStartsWithTheFirstTuneOnlyWhereMidiCanPlay) {
     for (bool midi : {false, true}) {

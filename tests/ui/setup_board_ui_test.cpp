@@ -38,14 +38,10 @@ TEST_F(SetupBoardWindowTest, OpensAsAToolWindowBesideTheGame) {
     ASSERT_NE(setup, nullptr);
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(setup->windowTitle(), "Setup Board");
-    const Qt::WindowFlags flags = setup->windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    ExpectToolWindowOnTheDesk(*setup, QSize(Px(1980), Px(2130)), FrameLook::ToolCaption);
     const QSize screen = ScreenSizeTwips();
-    EXPECT_EQ(setup->pos(),
-              QPoint(Px(screen.width() - 1980 - 100), Px((screen.height() - 1065) / 4)));
+    EXPECT_EQ(setup->pos(), QPoint(Px(screen.width() - setup->width() * 15 - 100),
+                                   Px((screen.height() - 1065) / 4)));
 
     const std::pair<QToolButton*, const char*> buttons[] = {
         {setup->Command3, "Clear the board"},

@@ -84,14 +84,11 @@ TEST_F(TutorWindowTest, WalkFromTheWelcomeToClose) {
     EXPECT_EQ(services.Messages().back(),
               "message exclamation [Discora - Tutor] This will end your current game.");
     EXPECT_EQ(tutor->windowTitle(), "Discora Tutor");
-    EXPECT_TRUE(tutor->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(tutor->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
-    EXPECT_FALSE(tutor->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    ExpectToolWindowOnTheDesk(*tutor, QSize(Px(3915), Px(3300)), FrameLook::Caption);
     const QSize screen = ScreenSizeTwips();
     const int tutorTop = (screen.height() - 540) / 4;
-    EXPECT_EQ(tutor->pos(), QPoint(Px(screen.width() - 3915 - 100), Px(tutorTop)));
-    EXPECT_EQ(form->pos(),
-              QPoint(Px(backdrop->x() * 15 + 50), Px((screen.height() - tutorTop) / 8)));
+    EXPECT_EQ(tutor->pos(), QPoint(Px(screen.width() - tutor->width() * 15 - 100), Px(tutorTop)));
+    EXPECT_EQ(form->pos(), QPoint(Px(50), Px((screen.height() - tutorTop) / 8)));
     EXPECT_TRUE(tutor->Text1->toPlainText().startsWith("Welcome to the Discora tutor."));
     EXPECT_FALSE(tutor->Image1->isEnabled());
     EXPECT_EQ(tutor->Frame1->text(), "");

@@ -1,0 +1,172 @@
+#include "widgets/desk_window.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+#include "widgets/fonts.h"
+
+namespace discora {
+
+namespace {
+
+constexpr int kBorder = 3;
+
+int CaptionHeight(FrameLook look) {
+    return look == FrameLook::Caption ? 20 : 16;
+}
+
+bool ControlTakesKeys(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(widget->window()) &&
+           widget->isEnabled();
+}
+
+// Brings back the windows a window that stands alone put out of sight, once it closes.
+class StandAloneWatch : public QObject {
+  public:
+    StandAloneWatch(QWidget* window, std::vector<QPointer<QWidget>> hidden)
+        : QObject(window), hidden_(std::move(hidden)) {
+        window->installEventFilter(this);
+    }
+    ~StandAloneWatch() override { BringBack(); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) BringBack();
+        return false;
+    }
+
+  private:
+    void BringBack() {
+        for (const QPointer<QWidget>& window : hidden_)
+            if (window) window->show();
+        hidden_.clear();
+    }
+
+    std::vector<QPointer<QWidget>> hidden_;
+};
+
+}  // namespace
+
+QMargins FrameMargins(FrameLook look) {
+    return {kBorder, kBorder + CaptionHeight(look) + 1, kBorder, kBorder};
+}
+
+void PaintWindowFrame(QPainter& painter, const QRect& outer, const QString& caption,
+                      FrameLook look) {
+    painter.save();
+    const QRect r = outer.adjusted(0, 0, -1, -1);
+    const QColor face(212, 208, 200);
+    painter.fillRect(outer, face);
+    // A raised edge: light above and left, dark below and right.
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(r);
+
+    const QRect bar(outer.left() + kBorder, outer.top() + kBorder, outer.width() - 2 * kBorder,
+                    CaptionHeight(look));
+    QLinearGradient shade(bar.topLeft(), bar.topRight());
+    shade.setColorAt(0, QColor(10, 36, 106));
+    shade.setColorAt(1, QColor(166, 202, 240));
+    painter.fillRect(bar, shade);
+    QFont font = GameFont(look == FrameLook::Caption ? 9 : 7.5, true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(bar.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(caption, Qt::ElideRight, bar.width() - 12));
+    painter.restore();
+}
+
+DeskWindow::DeskWindow(QWidget* desk, FrameLook look) : QWidget(desk), look_(look) {
+    client_ = new QWidget(this);
+    client_->move(FrameMargins(look).left(), FrameMargins(look).top());
+    // Moves over the content that no control takes reach the window, as they would a frame.
+    client_->setMouseTracking(true);
+}
+
+void DeskWindow::SetClientSize(const QSize& size) {
+    client_->setFixedSize(size);
+    const QMargins frame = FrameMargins(look_);
+    setFixedSize(size.grownBy(frame));
+}
+
+void DeskWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintWindowFrame(painter, rect(), windowTitle(), look_);
+}
+
+void DeskWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange) update();
+    QWidget::changeEvent(event);
+}
+
+void MoveToScreenCentre(QWidget* window) {
+    QRect area;
+    if (!window->isWindow()) {
+        area = window->parentWidget()->rect();
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->geometry();
+    }
+    if (area.isValid()) window->move(area.center() - window->rect().center());
+}
+
+QWidget* DeskWindowOf(QWidget* widget) {
+    if (!widget) return nullptr;
+    QWidget* desk = widget->window();
+    if (widget == desk) return nullptr;
+    while (widget->parentWidget() != desk) widget = widget->parentWidget();
+    return widget;
+}
+
+bool WindowTakesKeys(const QWidget* window) {
+    if (window->focusProxy() || (window->focusPolicy() & Qt::ClickFocus)) return true;
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    return std::any_of(controls.begin(), controls.end(), ControlTakesKeys);
+}
+
+void GiveKeysTo(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    window->window()->activateWindow();
+    if (WindowTakesKeys(window)) {
+        window->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* next = window->nextInFocusChain(); next && next != window;
+         next = next->nextInFocusChain()) {
+        if (window->isAncestorOf(next) && ControlTakesKeys(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void ShowAboveWithoutKeys(QWidget* window) {
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+    window->raise();
+}
+
+void StandAlone(QWidget* window) {
+    QWidget* desk = window->parentWidget();
+    if (!desk) return;
+    std::vector<QPointer<QWidget>> hidden;
+    for (QObject* child : desk->children()) {
+        auto* other = qobject_cast<QWidget*>(child);
+        if (!other || other == window || other->isWindow() || !other->isVisible()) continue;
+        other->hide();
+        hidden.emplace_back(other);
+    }
+    new StandAloneWatch(window, std::move(hidden));
+}
+
+}  // namespace discora

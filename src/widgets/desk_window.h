@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+
+class QPainter;
+
+namespace discora {
+
+// The game has one top-level window, the full-screen backdrop: the desk. Every window of the
+// game but the message boxes, the file dialogs and the help stands on it as a child widget, at
+// the place its layout gives in screen coordinates. Their stacking and their keys are then the
+// game's own, the same under any window manager or compositor.
+
+// The frames a window on the desk can have. The dialogs without a title bar draw their own
+// border; the others have a caption bar with the window's title and no buttons.
+enum class FrameLook {
+    Caption,      // the game window and the tutor
+    ToolCaption,  // the setup board and the volume window: a slimmer caption
+};
+
+// What the frame takes on each side of its window's content.
+QMargins FrameMargins(FrameLook look);
+
+// Paints the frame of a window whose outer edge is `outer`: a raised border and a caption bar
+// that shows `caption`.
+void PaintWindowFrame(QPainter& painter, const QRect& outer, const QString& caption,
+                      FrameLook look);
+
+// A window on the desk in a frame of its own. Its controls are laid out in client(), at their
+// design places; the frame around them shows the window's title.
+class DeskWindow : public QWidget {
+    Q_OBJECT
+  public:
+    DeskWindow(QWidget* desk, FrameLook look);
+
+    QWidget* client() const { return client_; }
+    // Gives the content its design size; the window is that size plus the frame.
+    void SetClientSize(const QSize& size);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    FrameLook look_;
+    QWidget* client_ = nullptr;
+};
+
+// Whether `window` on the desk takes the keys when the player uses it: through itself, its focus
+// proxy or one of its controls. The setup board and the tutor do not: they never take the keys
+// from the game window.
+bool WindowTakesKeys(const QWidget* window);
+
+// Gives the keyboard to `window` on the desk: to its focus proxy, or to the first of its
+// controls that takes the focus. The desk becomes the active window.
+void GiveKeysTo(QWidget* window);
+
+// Shows a tool window on the desk above the other windows there, without taking the keys from
+// the window the player is using.
+void ShowAboveWithoutKeys(QWidget* window);
+
+// While `window` is open it stands alone on the desk: every other window there is put out of
+// sight, and those come back once `window` is hidden or gone.
+void StandAlone(QWidget* window);
+
+// Centres `window` on the screen. On the desk the screen's coordinates are the desk's; a window
+// of its own (in a test) is centred on the primary screen.
+void MoveToScreenCentre(QWidget* window);
+
+// The window on the desk that `widget` belongs to (the desk's child that holds it); null when
+// `widget` is not on a desk.
+QWidget* DeskWindowOf(QWidget* widget);
+
+}  // namespace discora
