@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "art/artwork.h"
 #include "art/keyboard_art.h"
@@ -272,10 +273,11 @@ void KeyCustom::SlideAway() {
 }
 
 void KeyCustom::closeEvent(QCloseEvent* event) {
-    // A close asked for by the window manager is Cancel.
+    // A close request is Cancel, run once this close is over: Cancel closes the dialog itself,
+    // which a close cannot do from inside another.
     if (!closing_) {
         event->ignore();
-        CancelClick();
+        QTimer::singleShot(0, this, &KeyCustom::CancelClick);
         return;
     }
     QWidget::closeEvent(event);

@@ -74,6 +74,10 @@ MsgResult QtServices::MessageBox(const std::string& text, MsgIcon icon, MsgButto
                                  const std::string& title) {
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, Owner());
+    // A title and a close button, no more: a box minimised on its own would take the game's
+    // window with it on window managers that minimise a dialog together with its parent.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     switch (buttons) {
         case MsgButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include "art/artwork.h"
 #include "widgets/desk_window.h"
@@ -40,6 +41,17 @@ void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(rect(), art::Splash(size(), devicePixelRatioF()));
     if (dimmed_) painter.fillRect(rect(), art::DimmingBrush());
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !(windowState() & Qt::WindowMinimized)) return;
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
+        activateWindow();
+    });
 }
 
 QWidget* Form1::TopWindowTakingKeys() const {

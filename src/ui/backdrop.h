@@ -22,6 +22,10 @@ class Form1 : public QWidget, public ScreenDimmer {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The game has no minimised state: a window manager that minimises the backdrop (openbox
+    // does so when the player minimises a message box, which is transient for it) gets it back
+    // full screen at once.
+    void changeEvent(QEvent* event) override;
     // A close request (Alt+F4, the compositor's close) goes to the window on the desk that the
     // player is using, which answers it as its own close request.
     void closeEvent(QCloseEvent* event) override;
