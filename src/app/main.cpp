@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "art/artwork.h"
+#include "maker.h"
 #include "core/game_state.h"
 #include "files/one_copy.h"
 #include "files/temp_dir.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Discora");
+    // Docks and task bars pair the window with its launcher by this name.
+    QGuiApplication::setDesktopFileName(discora::maker::kAppId);
     QApplication::setWindowIcon(discora::art::ProgramIcon());
 
     discora::GameState game;

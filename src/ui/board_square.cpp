@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "art/palette.h"
+
 namespace discora {
 
 BoardSquare::BoardSquare(int index, QWidget* parent) : QWidget(parent), index_(index) {
@@ -17,11 +19,10 @@ void BoardSquare::setPicture(const QPixmap& picture) {
 void BoardSquare::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (picture_.isNull()) {
-        painter.fillRect(rect(), QColor(0, 128, 0));
-    } else {
-        painter.drawPixmap(rect(), picture_);
-    }
+    // The square paints every pixel itself: at a fractional scale the picture can fall short
+    // of the last device pixel, which would otherwise keep whatever the backdrop left there.
+    painter.fillRect(rect(), art::palette::kBoardGreen);
+    if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
 }
 
 void BoardSquare::mousePressEvent(QMouseEvent* event) {

@@ -11,7 +11,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont libxcb1-dev
+  qt6-base-dev qt6-multimedia-dev qt6-wayland libfluidsynth-dev timgm6mb-soundfont libxcb1-dev
   libgtest-dev
   fonts-liberation fonts-comic-neue
   python3 desktop-file-utils appstream
