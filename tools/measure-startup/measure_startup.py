@@ -4,10 +4,12 @@
     tools/measure-startup/measure_startup.py [--runs N] NAME=PATH/TO/discora ...
 
 Starts a private Xvfb with openbox and, for each run and each build in turn, starts the game
-and notes when the window manager lists its first window (the backdrop) and its second (the
-new-game dialog). The window manager announces each change of its client list on the root
-window, and `xprop -spy` prints it at once, so nothing polls. Prints the median and the spread
-of both times per build. Each run uses a fresh private temporary folder.
+and notes when the window manager lists its first window (the backdrop), and when the game first
+draws its new-game dialog. The window manager announces each change of its client list on the
+root window, and `xprop -spy` prints it at once; the drawing comes from Qt's own log of widget
+painting (qt.widgets.painting), which every build prints the same way whether the dialog is a
+window of its own or stands on the backdrop. Nothing polls. Prints the median and the spread of
+both times per build. Each run uses a fresh private temporary folder.
 """
 
 import argparse
@@ -36,25 +38,30 @@ def one_run(binary, env):
                            stdout=subprocess.PIPE, text=True, bufsize=1)
     spy.stdout.readline()  # the list as it stands
     with tempfile.TemporaryDirectory() as tmp:
-        run_env = dict(env, TMPDIR=tmp)
+        run_env = dict(env, TMPDIR=tmp, QT_LOGGING_RULES="qt.widgets.painting=true")
         start = time.monotonic()
         game = subprocess.Popen([binary], env=run_env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        times = []
+                                stderr=subprocess.PIPE, text=True, bufsize=1)
+        first_window = dialog = None
         deadline = start + 10
-        while len(times) < 2 and time.monotonic() < deadline:
-            ready, _, _ = select.select([spy.stdout], [], [], deadline - time.monotonic())
+        while (first_window is None or dialog is None) and time.monotonic() < deadline:
+            ready, _, _ = select.select([spy.stdout, game.stderr], [], [],
+                                        deadline - time.monotonic())
             if not ready:
                 break
-            line = spy.stdout.readline()
-            if line.count("0x") > len(times):
-                times.append((time.monotonic() - start) * 1000)
+            now = (time.monotonic() - start) * 1000
+            if spy.stdout in ready and "0x" in spy.stdout.readline() and first_window is None:
+                first_window = now
+            if game.stderr in ready:
+                line = game.stderr.readline()
+                if dialog is None and "Drawing" in line and "Form3" in line:
+                    dialog = now
         game.kill()
-        game.wait()
+        game.communicate()
     spy.kill()
     spy.wait()
     time.sleep(0.3)  # the window manager forgets the windows
-    return times if len(times) == 2 else None
+    return (first_window, dialog) if first_window is not None and dialog is not None else None
 
 
 def main():
@@ -82,7 +89,7 @@ def main():
                     results[name].append(times)
         for name, runs in results.items():
             if not runs:
-                print(f"{name}: no run showed two windows")
+                print(f"{name}: no run showed the window and the dialog")
                 continue
             first = [r[0] for r in runs]
             dialog = [r[1] for r in runs]
