@@ -39,7 +39,11 @@ QString HelpTopicFile(int topic) {
 }
 
 HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
-    : QWidget(owner, Qt::Window), folder_(folder) {
+    // A dialog in the window system's sense, so that X11 window managers keep it above the
+    // full-screen game (Qt marks only dialogs and tool windows transient there); modeless.
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      folder_(folder) {
     setObjectName("helpWindow");
     setWindowTitle("Discora Help");
     setAttribute(Qt::WA_QuitOnClose, false);
