@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "art/artwork.h"
-#include "maker.h"
 #include "core/game_state.h"
 #include "files/one_copy.h"
 #include "files/temp_dir.h"
+#include "maker.h"
 #include "platform/desktop_window.h"
 #include "platform/first_copy_call.h"
 #include "platform/qt_services.h"

@@ -1,9 +1,9 @@
 #include "platform/qt_services.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QMediaDevices>
@@ -18,9 +18,9 @@
 
 #include "platform/desktop_mixer.h"
 #include "platform/desktop_window.h"
-#include "platform/help_window.h"
 #include "platform/effect_stream.h"
 #include "platform/fluid_music.h"
+#include "platform/help_window.h"
 #include "platform/sample_volume.h"
 #include "platform/soundfont.h"
 #include "platform/wav_info.h"

@@ -49,8 +49,8 @@ class QtServices : public Services {
     QWidget* home_ = nullptr;
     EffectStream* effects_ = nullptr;  // opened once an audio output is known to exist
     std::string helpFolder_;
-    QPointer<HelpWindow> help_;  // made on first use, kept for the run
-    FluidMusic* music_ = nullptr;      // made when first asked for
+    QPointer<HelpWindow> help_;    // made on first use, kept for the run
+    FluidMusic* music_ = nullptr;  // made when first asked for
     Volumes volumes_;
     // The MIDI output probe opens an audio device: it runs beside the start-up, not in its way.
     std::shared_future<bool> midiProbe_;

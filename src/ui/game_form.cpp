@@ -179,7 +179,8 @@ void Form2::OnMenu(Menu item) {
         case Menu::KeyboardCustom:
             TakeInput(g_, *this, Input::Anytime, [this] {
                 // One keyboard dialog at a time.
-                if (!keyboardDialog_) keyboardDialog_ = ShowKeyboardDialog(keyboardHost_, &backdrop_);
+                if (!keyboardDialog_)
+                    keyboardDialog_ = ShowKeyboardDialog(keyboardHost_, &backdrop_);
             });
             break;
         case Menu::SetupBoard:

@@ -85,7 +85,7 @@ class Form2 : public QMainWindow,
     void BeginGame(const NewGameChoice& choice) override;
     bool AnimateWindows() const override;
     void QuitFromDialog() override;
-    void PlayHoverSound() override;  // also AboutHost's
+    void PlayHoverSound() override;     // also AboutHost's
     void ShowHelp(int topic) override;  // also AboutHost's
 
     // AboutHost
