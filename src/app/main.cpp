@@ -28,13 +28,16 @@ int main(int argc, char* argv[]) {
 
     discora::QtServices services;
     // One copy per user: a second start wakes the first and ends before it reads or writes
-    // any file of the first's.
+    // any file of the first's. The first says that it is already running, over its own game: a
+    // box of the second's could open behind the first's full-screen window, out of sight (sway
+    // shows no other program's window over a full-screen one). Only a first copy that does not
+    // answer leaves it to the second.
     const std::string systemTemp = discora::SystemTempFolder();
     const discora::StartUpFolder folder = discora::ClaimPrivateFolder(systemTemp);
     if (folder.lock == discora::CopyLock::AnotherCopy) {
-        discora::CallFirstCopy(folder.held->Fd());
-        services.MessageBox(discora::kAlreadyRunning, discora::MsgIcon::Information,
-                            discora::MsgButtons::Ok, "Discora");
+        if (!discora::CallFirstCopy(folder.held->Fd()))
+            services.MessageBox(discora::kAlreadyRunning, discora::MsgIcon::Information,
+                                discora::MsgButtons::Ok, "Discora");
         return 0;
     }
     game.TempDir = folder.tempDir;
@@ -56,6 +59,7 @@ int main(int argc, char* argv[]) {
             backdrop.raise();
             QWidget* modal = QApplication::activeModalWidget();
             discora::desktop::ReturnFocus(modal ? modal : &backdrop);
+            discora::ShowAlreadyRunningNotice(&backdrop, discora::kAlreadyRunning);
         });
     }
     window.Load();

@@ -2,6 +2,8 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageBox>
+#include <QPointer>
 
 #include "platform/game_clock.h"
 
@@ -41,6 +43,21 @@ bool CallFirstCopy(int folderFd) {
     QLocalSocket socket;
     socket.connectToServer(SocketName(folderFd));
     return socket.waitForConnected(ClockMs(kCallTimeoutMs));
+}
+
+void ShowAlreadyRunningNotice(QWidget* owner, const QString& text) {
+    static QPointer<QMessageBox> open;
+    if (!open) {
+        open = new QMessageBox(QMessageBox::Information, "Discora", text, QMessageBox::Ok, owner);
+        open->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        // Modeless: whatever the game was doing goes on underneath.
+        open->setWindowModality(Qt::NonModal);
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
 }
 
 }  // namespace discora

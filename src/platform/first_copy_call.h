@@ -4,6 +4,7 @@
 #include <functional>
 
 class QLocalServer;
+class QWidget;
 
 namespace discora {
 
@@ -25,5 +26,10 @@ class FirstCopyListener : public QObject {
 
 // Calls the copy listening in the open folder `folderFd`; false when none answers in time.
 bool CallFirstCopy(int folderFd);
+
+// What the running copy shows when another start called it: `text` in a box titled "Discora"
+// over `owner`, which does not wait for its answer. A call while it is open brings the same box
+// forward.
+void ShowAlreadyRunningNotice(QWidget* owner, const QString& text);
 
 }  // namespace discora

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -66,17 +67,29 @@ QWidget* Form1::TopWindowTakingKeys() const {
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
+    CloseWindowInUse();
+}
+
+void Form1::CloseWindowInUse() {
     QWidget* target = DeskWindowOf(QApplication::focusWidget());
     if (!target || target->parentWidget() != this) target = TopWindowTakingKeys();
     if (target) target->close();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        QWidget* window = widget->window() == this ? DeskWindowOf(widget) : nullptr;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return QWidget::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::MouseButtonPress) {
+        QWidget* window = DeskWindowOf(widget);
         if (window && WindowTakesKeys(window) && !window->isAncestorOf(QApplication::focusWidget()))
             GiveKeysTo(window);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::AltModifier) {
+            CloseWindowInUse();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

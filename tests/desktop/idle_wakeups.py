@@ -4,8 +4,9 @@
 Sums voluntary_ctxt_switches and nonvoluntary_ctxt_switches over /proc/PID/task/*/status before
 and after an idle period; every thread's switch is a wake-up of the process.
 
-    idle_wakeups.py [--game PATH] [--seconds 10] [--no-wm]   start the game in a private X
-                                                             session, press Begin, measure
+    idle_wakeups.py [--game PATH] [--seconds 10] [--server openbox|nowm|sway]
+                                                 start the game in a private session (openbox
+                                                 by default), press Begin, measure
     idle_wakeups.py --pid PID [--seconds 10]                 measure a running process
 """
 
@@ -70,7 +71,8 @@ def main():
     parser.add_argument("--pid", type=int, help="measure this running process")
     parser.add_argument("--game", help="the game program (default: as run_desktop_tests.py)")
     parser.add_argument("--seconds", type=float, default=10.0)
-    parser.add_argument("--no-wm", action="store_true", help="no window manager in the session")
+    parser.add_argument("--server", default="openbox", choices=("openbox", "nowm", "sway"),
+                        help="the display server of the session")
     options = parser.parse_args()
 
     if options.pid:
@@ -84,20 +86,23 @@ def main():
         return 0
 
     import run_desktop_tests as cases
-    from xsession import Session, Skip
+    from desktop_session import Skip, open_session
 
+    cases.OPTIONS = argparse.Namespace(game=os.path.abspath(options.game or cases.DEFAULT_GAME),
+                                       shots=None)
     try:
-        with Session("none" if options.no_wm else "openbox") as session:
-            game = cases.Game(session, options.game or cases.DEFAULT_GAME)
+        with open_session(options.server) as session:
+            game = cases.Game(session)
             game.begin()
-            time.sleep(2)  # let the start-up work settle
+            # Let the start-up work settle: the game window stays as it is.
+            cases.settle(lambda: game.window() and game.window().rect, timeout=3)
             figure = measure(game.pid, options.seconds)
     except Skip as reason:
         print(f"skipped: {reason}")
         return cases.SKIP_CODE
     print(f"{figure.total} wake-ups in {figure.seconds:g} s while the game waited for the player "
           f"({figure.voluntary} voluntary, {figure.involuntary} involuntary, "
-          f"{figure.threads} threads; {'no window manager' if options.no_wm else 'openbox'})")
+          f"{figure.threads} threads; {options.server})")
     return 0
 
 

@@ -1,57 +1,102 @@
 #!/usr/bin/env python3
-"""The desktop test set: the real game, and a probe of the X11 window helpers, in a private X
-session (Xvfb), with the openbox window manager or with none, driven by real input events.
+"""The desktop test set: the real game on real display servers in memory (X11 with openbox and
+without a window manager, sway, weston), worked with real keys and clicks, its windows and
+controls found by their accessible names (AT-SPI).
 
     run_desktop_tests.py --list
-    run_desktop_tests.py [--game PATH] [--probe PATH] [--shots DIR] [--case NAME ...]
+    run_desktop_tests.py [--game PATH] [--shots DIR] [--server NAME ...] [--case NAME ...]
 
-Without --case every case runs. Each case prints PASS, FAIL (with the reason) or SKIP. The exit
-code is 0 when every case that ran passed, 1 when one failed, and 77 when every case was skipped.
-The game comes from --game, else $DISCORA_GAME, else build/bin/discora; the probe from --probe,
-else $DISCORA_WINDOW_PROBE, else build/tests/desktop/discora-window-probe.
+A case is named CASE.SERVER (escape_after_menu.sway); --case CASE runs it on each of its
+servers. Without --case every case runs. Each prints PASS, FAIL (with the reason) or SKIP (with
+the reason). The exit code is 0 when every case that ran passed, 1 when one failed, and 77 when
+every case was skipped. The game comes from --game, else $DISCORA_GAME, else build/bin/discora.
 """
 
 import argparse
+import math
 import os
 import signal
 import sys
 import time
 import traceback
-from functools import partial
+from dataclasses import dataclass
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from xsession import SCREEN, CaseFailure, Session, Skip, wait_for  # noqa: E402
+from desktop_session import (SCREEN, CaseFailure, Skip, check, open_session,  # noqa: E402
+                             settle, wait_for)
 import idle_wakeups  # noqa: E402
 
 SKIP_CODE = 77
 REPO = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 DEFAULT_GAME = os.environ.get("DISCORA_GAME", os.path.join(REPO, "build", "bin", "discora"))
 
-# What the game shows.
+# What the game shows: accessible names (for the windows on the backdrop) and titles (for the
+# message boxes and the file dialog, which are windows of their own).
 TITLE = "Discora"
+NEW_GAME = "New Game"
+ABOUT = "About Discora"
+KEYBOARD = "Keyboard Settings"
+SETUP = "Setup Board"
+TUTOR = "Tutor"
 QUIT_TITLE = "Discora - Confirm Quit"
-NEW_GAME_TITLE = "Discora - New Game"
+NEW_GAME_BOX = "Discora - New Game"
+TUTOR_BOX = "Discora - Tutor"
 OPEN_TITLE = "Open Game"
-DIALOG_SIZE = (388, 221)
-BEGIN_IN_DIALOG = (238, 184)  # the middle of the Begin button (196..280, 166..202)
+HELP_TITLE = "Discora Help"
+ALREADY_RUNNING = "Discora is already running."
 
-# A board square that is never a legal first move (the corner) and other controls, as offsets
-# into the game window's client area.
-CONTROLS = {
-    "corner square": (18, 40),
-    "white's score": (415, 75),
-    "status bar": (200, 385),
-    "computer level": (448, 240),
-}
+INPUT = ("openbox", "nowm", "sway")       # where keys and a pointer reach the game
+EVERY = ("openbox", "nowm", "sway", "weston")
+X11 = ("openbox", "nowm")
 
 OPTIONS = None  # set by main()
 
 
-def check(condition, message):
-    if not condition:
-        raise CaseFailure(message)
+# --- the layout ------------------------------------------------------------------------------
+
+TWIPS = 15  # to a logical pixel
+
+
+def px(twips):
+    """Twips to pixels, halves away from zero, as the game rounds."""
+    return int(math.floor(twips / TWIPS + 0.5))
+
+
+SCREEN_TWIPS = (SCREEN[0] * TWIPS, SCREEN[1] * TWIPS)
+
+
+def centred_place(width, height):
+    """Where a window of that size stands centred on the screen (to within a pixel)."""
+    return (SCREEN[0] - width) / 2, (SCREEN[1] - height) / 2
+
+
+def tool_window_place(width, design_top):
+    """The setup board's and the tutor's place: its right edge 100 twips from the screen's, its
+    top a quarter of the way down the screen less the design offset, both in twips."""
+    left = SCREEN_TWIPS[0] - width * TWIPS - 100
+    top = (SCREEN_TWIPS[1] - design_top) // 4
+    return px(left), px(top), top
+
+
+def expect_place(found, what, x, y, tolerance=1):
+    """Fails unless the object stands at x, y (to within the tolerance), whole on the screen."""
+    check(abs(found.x - x) <= tolerance and abs(found.y - y) <= tolerance,
+          f"the {what} stands at {found.x},{found.y} ({found.width}x{found.height}); its place is "
+          f"{x:g},{y:g}")
+    expect_on_screen(found, what)
+
+
+def expect_size(found, what, width, height):
+    check((found.width, found.height) == (width, height),
+          f"the {what} measures {found.width}x{found.height}, not {width}x{height}")
+
+
+def expect_on_screen(found, what):
+    check(found.x >= 0 and found.y >= 0 and found.x + found.width <= SCREEN[0]
+          and found.y + found.height <= SCREEN[1],
+          f"the {what} is partly or wholly off the screen: {found}")
 
 
 # --- the game --------------------------------------------------------------------------------
@@ -59,475 +104,521 @@ def check(condition, message):
 class Game:
     """The game running in a session, and what a player sees of it."""
 
-    def __init__(self, session, path=None, extra_env=None):
-        path = path or OPTIONS.game
-        if not path or not os.access(path, os.X_OK):
-            raise Skip(f"no game program at {path} (build it, or pass --game)")
+    def __init__(self, session, extra_env=None, folder=None, label="discora", path=None):
         self.session = session
-        self.program = session.start([path], "discora", extra_env)
+        self.program = session.start_game(path or OPTIONS.game, extra_env, folder, label)
 
     @property
     def pid(self):
         return self.program.pid
 
-    def windows(self):
-        return self.session.windows(self.pid)
+    def find(self, name, role=None, prefix=False):
+        return self.session.find(name, role, self.pid, prefix)
+
+    def find_all(self, name, role=None, prefix=False):
+        return self.session.find_all(name, role, self.pid, prefix)
+
+    def wait(self, name, role=None, timeout=15, prefix=False):
+        self.expect_running(f"while waiting for '{name}'")
+        return self.session.wait_find(name, role, self.pid, prefix, timeout)
+
+    def wait_window(self, name, timeout=15):
+        """A window on the backdrop (or of its own) by its accessible name: not a label that
+        shows the same words."""
+        return wait_for(f"the window '{name}'",
+                        lambda: next((f for f in self.find_all(name) if f.role != "label"), None),
+                        timeout=timeout)
+
+    def gone(self, name, role=None, timeout=10):
+        self.session.wait_gone(name, role, self.pid, timeout)
+
+    def expect_running(self, when):
+        if not self.program.running():
+            raise CaseFailure(f"the game ended {when} (code {self.program.process.returncode})")
+
+    # The windows.
 
     def backdrop(self):
-        for w in self.windows():
-            if w.name == TITLE and (w.width, w.height) == SCREEN:
-                return w
+        for frame in self.session.frames(self.pid):
+            if frame.name == TITLE and (frame.width, frame.height) == SCREEN:
+                return frame
         return None
 
     def dialog(self):
-        for w in self.windows():
-            if w.name == TITLE and (w.width, w.height) == DIALOG_SIZE:
-                return w
+        """The new-game dialog: on the backdrop, named "New Game"; in the older design with a
+        window for each dialog, the top-level window "Discora" that holds Begin."""
+        found = self.find(NEW_GAME)
+        if found:
+            return found
+        for frame in self.session.frames(self.pid):
+            if frame.name == TITLE and (frame.width, frame.height) != SCREEN and \
+                    self.session.find_all("Begin", "label", self.pid, under=frame):
+                return frame
         return None
 
-    def game_window(self):
-        for w in self.windows():
-            if w.name == TITLE and (w.width, w.height) not in (SCREEN, DIALOG_SIZE):
-                return w
+    def window(self):
+        """The game window: the frame named "Discora" on the backdrop."""
+        for found in self.find_all(TITLE):
+            if (found.width, found.height) != SCREEN and found.role not in ("label", "alert",
+                                                                            "dialog"):
+                return found
         return None
-
-    def box(self, title):
-        return self.session.window_named(self.pid, title)
-
-    def usable_windows(self):
-        """The windows a player can work with: everything mapped except the backdrop."""
-        return [w for w in self.windows() if (w.width, w.height) != SCREEN]
 
     def wait_dialog(self):
+        self.expect_running("at start")
         return wait_for("the new-game dialog", self.dialog, timeout=30)
 
-    def click_dialog_title(self):
-        """Clicks the dialog's title (a plain label) so that it surely holds the focus."""
-        dialog = self.wait_dialog()
-        self.session.click(dialog.x + dialog.width // 2, dialog.y + 20)
-        wait_for("the focus on the new-game dialog",
-                 lambda: self.session.focused_window() == dialog.id, timeout=5)
-
     def begin(self):
-        """Clicks Begin in the new-game dialog and waits for the game window."""
-        dialog = self.wait_dialog()
-        self.session.click(dialog.x + BEGIN_IN_DIALOG[0], dialog.y + BEGIN_IN_DIALOG[1])
-        window = wait_for("the game window after Begin", self.game_window, timeout=20)
-        wait_for("the new-game dialog to go", lambda: self.dialog() is None, timeout=20)
-        wait_for("the keyboard focus on the game window",
-                 lambda: self.session.focused_window() == window.id, timeout=10)
-        return window
+        """Presses Begin in the new-game dialog and waits for the game window."""
+        self.wait_dialog()
+        self.session.click_on(self.wait("Begin", role="label"))
+        wait_for("the new-game dialog to go after Begin", lambda: self.dialog() is None, 20)
+        return wait_for("the game window after Begin", self.window, timeout=20)
 
-    def wait_box(self, title, timeout=8):
-        return wait_for(f'the box "{title}"', lambda: self.box(title), timeout=timeout)
+    def box(self, title):
+        return self.find(title)
 
-    def wait_box_gone(self, title, timeout=8):
-        wait_for(f'the box "{title}" to close', lambda: self.box(title) is None, timeout=timeout)
+    def expect_box(self, title, after, timeout=8):
+        self.expect_running(after)
+        try:
+            return self.wait(title, timeout=timeout)
+        except CaseFailure:
+            self.expect_running(after)
+            raise CaseFailure(f'no "{title}" {after}') from None
 
-    def pointer_off_the_windows(self):
-        # Keys must reach the game through the keyboard focus, not because the pointer happens
-        # to be over its window (an X server without a window manager sends keys there).
-        self.session.move_pointer(4, SCREEN[1] - 4)
+    def answer(self, title, key):
+        """Answers the box with a key (n, y, Return, Escape) and waits for it to close. Where the
+        box does not hold the keys (sway's full-screen rule; boxes_take_keys tells) the player
+        first clicks into it: the keyboard is given to it."""
+        self.click_into(title)
+        self.session.key(key)
+        self.gone(title)
 
-    def answer_quit_no(self):
-        self.session.key("n")
-        self.wait_box_gone(QUIT_TITLE)
+    def click_into(self, title):
+        """Gives the keys to the program's window with that title when it lacks them, as a
+        player's click into it would."""
+        if self.session.holds_keys(self.pid, title) is False:
+            self.session.focus_window(self.pid, title)
+            wait_for(f'"{title}" to hold the keys',
+                     lambda: self.session.holds_keys(self.pid, title), timeout=5)
 
     def expect_quit_question(self, after):
-        if not self.program.running():
-            raise CaseFailure(f"the game ended {after}")
-        try:
-            self.wait_box(QUIT_TITLE, timeout=6)
-        except CaseFailure:
-            raise CaseFailure(f'Escape {after} did not ask "{QUIT_TITLE}"') from None
+        self.expect_box(QUIT_TITLE, after)
 
-    def expect_focus_on_game_window(self, after):
-        window = self.game_window()
-        check(window is not None, f"no game window {after}")
-        try:
-            wait_for("the focus", lambda: self.session.focused_window() == window.id, timeout=5)
-        except CaseFailure:
-            raise CaseFailure(f"the keyboard focus is not on the game window {after} "
-                              f"(it is on 0x{self.session.focused_window() or 0:x})") from None
+    def answer_quit_no(self):
+        self.answer(QUIT_TITLE, "n")
 
-    def shot(self, name):
+    def answer_quit_yes(self):
+        self.click_into(QUIT_TITLE)
+        self.session.key("y")
+        wait_for("the program to end after Yes", lambda: not self.program.running(), timeout=15)
+        check(self.program.process.returncode == 0,
+              f"the program ended with code {self.program.process.returncode} after Yes")
+
+    def menu(self, key, item):
+        """Opens a menu of the game window with its Alt key and chooses an item by its letter,
+        once the menu shows."""
+        self.session.key(key)
+        self.wait("", role="popup menu", prefix=True, timeout=8)
+        self.session.key(item)
+
+    def squares(self):
+        """{(row, column): what the square holds} from the squares' accessible names."""
+        board = {}
+        for square in self.find_all("row ", prefix=True):
+            parts = [p.strip() for p in square.name.split(",")]
+            if len(parts) < 3 or not parts[0].startswith("row ") or not parts[1].startswith(
+                    "column "):
+                continue
+            row, col = int(parts[0][4:]), int(parts[1][7:])
+            board[(row, col)] = (parts[2], "keyboard cursor" in parts[3:], square)
+        return board
+
+    def shot(self, label):
         if OPTIONS.shots:
-            self.session.screenshot(os.path.join(OPTIONS.shots, name + ".png"))
+            server = self.session.name
+            self.session.screenshot(os.path.join(OPTIONS.shots, server,
+                                                 f"{CURRENT_CASE}-{label}.png"))
 
 
-def above(session, upper, lower):
-    order = session.stacking()
-    return upper in order and lower in order and order.index(upper) > order.index(lower)
+def close_ways(session):
+    """The ways a player asks the window that holds the keys to close: Alt+F4 everywhere (openbox
+    turns it into a close request; without a window manager and on sway, whose configuration here
+    binds nothing, it reaches the game as a key), and on sway its own close request too."""
+    ways = [("Alt+F4", lambda: session.key("alt+F4"))]
+    if session.name == "sway":
+        ways.append(("sway's close request",
+                     lambda: session.run(["swaymsg", f"[pid={session.game_pid}] kill"])))
+    return ways
 
 
-def describe_stacking(session, game):
-    names = {}
-    for w in game.windows():
-        names[w.id] = w.name if (w.width, w.height) != SCREEN else "backdrop"
-        if (w.width, w.height) == DIALOG_SIZE:
-            names[w.id] = "new-game dialog"
-    return ", ".join(f"0x{i:x} {names.get(i, '?')}" for i in session.stacking())
+# --- the cases -------------------------------------------------------------------------------
+
+@dataclass
+class Case:
+    name: str
+    server: str
+    function: object
+    timeout: int
+    serial: bool
 
 
-# Clicks on the backdrop outside the game's windows: (place, button, count).
-BACKDROP_CLICKS = [
-    ((20, 20), 1, 1),
-    ((SCREEN[0] - 30, SCREEN[1] - 30), 1, 2),
-    ((30, SCREEN[1] // 2), 3, 1),
-    ((SCREEN[0] // 2, 12), 2, 1),
-]
+CASES = []
+CURRENT_CASE = ""
 
 
-def click_backdrop_everywhere(session, game, upper_of, what):
-    backdrop = wait_for("the backdrop", game.backdrop)
-    for (x, y), button, count in BACKDROP_CLICKS:
-        session.click(x, y, button=button, repeat=count)
-        time.sleep(0.4)
-        upper = upper_of()
-        check(upper is not None, f"the {what} is gone after a click on the backdrop")
-        check(above(session, upper.id, backdrop.id),
-              f"after a {'double ' if count > 1 else ''}click with button {button} at {x},{y} "
-              f"on the backdrop the {what} is below it; bottom to top: "
-              f"{describe_stacking(session, game)}")
+def case(name, servers, timeout=120, serial=False):
+    """Registers the function as the case name on each of the servers (name.server)."""
+    def register(function):
+        for server in servers:
+            CASES.append(Case(f"{name}.{server}", server, function, timeout, serial))
+        return function
+    return register
 
 
-def case_backdrop_click_dialog(session):
-    """Clicks on the backdrop while the new-game dialog is open leave the dialog above it."""
-    game = Game(session)
-    game.wait_dialog()
-    click_backdrop_everywhere(session, game, game.dialog, "new-game dialog")
-
-
-def case_backdrop_click_game(session):
-    """Clicks on the backdrop, then Alt+Tab, leave the game window above it."""
-    game = Game(session)
-    game.begin()
-    game.shot("game-over-backdrop")
-    click_backdrop_everywhere(session, game, game.game_window, "game window")
-    game.shot("after-backdrop-clicks")
-    session.key("alt+Tab")
-    time.sleep(0.5)
-    check(above(session, game.game_window().id, game.backdrop().id),
-          "after Alt+Tab the game window is below the backdrop: "
-          + describe_stacking(session, game))
-
-
-def case_backdrop_focus_slip(session):
-    """Even when the backdrop is handed the keyboard focus (a stray activation, a focus slip),
-    the window manager must keep the dialog, then the game window, above it. With openbox an
-    undecorated screen-sized window that holds the focus counts as full screen and rises."""
+@case("backdrop_and_dialog_places", EVERY)
+def backdrop_and_dialog_places(session):
+    """The backdrop covers the screen, the only top-level window of the game; the new-game dialog
+    stands centred on it at its design size (5820x3315 twips)."""
     game = Game(session)
     dialog = game.wait_dialog()
-    backdrop = game.backdrop()
-    session.xdotool("windowfocus", backdrop.id)
-    time.sleep(0.6)
-    game.shot("backdrop-focused-dialog")
-    check(above(session, dialog.id, backdrop.id),
-          f"with the focus on the backdrop the new-game dialog is below it: "
-          f"{describe_stacking(session, game)}")
-    window = game.begin()
-    session.xdotool("windowfocus", backdrop.id)
-    time.sleep(0.6)
-    game.shot("backdrop-focused-game")
-    check(above(session, window.id, backdrop.id),
-          f"with the focus on the backdrop the game window is below it: "
-          f"{describe_stacking(session, game)}")
+    backdrop = wait_for("the backdrop", game.backdrop)
+    check(backdrop.rect == (0, 0, *SCREEN), f"the backdrop is {backdrop}, not the whole screen")
+    frames = session.frames(game.pid)
+    check([f.name for f in frames] == [TITLE],
+          f"the game has other top-level windows than the backdrop: {[str(f) for f in frames]}")
+    tops = settle(lambda: session.toplevels(game.pid))
+    if tops or session.name != "nowm":
+        check(len(tops) == 1 and tops[0].fullscreen and (tops[0].x, tops[0].y) == (0, 0)
+              and (tops[0].width, tops[0].height) == SCREEN,
+              f"{session.name} shows the game's windows as {[str(t) for t in tops]}, not one "
+              "full-screen window")
+    expect_size(dialog, "new-game dialog", px(5820), px(3315))
+    expect_place(dialog, "new-game dialog", *centred_place(dialog.width, dialog.height))
+    game.shot("dialog")
 
 
-def case_backdrop_state(session):
-    """The backdrop is kept below and left out of the task bar and the pager."""
+@case("game_window_places", INPUT)
+def game_window_places(session):
+    """After Begin the game window stands centred; the About box (8775x4035 twips) and the
+    keyboard dialog (5325x3405 twips) stand centred, each alone at its size."""
     game = Game(session)
-    game.wait_dialog()
-    for moment in ("with the new-game dialog open", "after Begin"):
-        if moment == "after Begin":
+    window = game.begin()
+    expect_place(window, "game window", *centred_place(window.width, window.height))
+    game.shot("game-window")
+
+    game.menu("alt+h", "a")
+    about = game.wait_window(ABOUT)
+    expect_size(about, "About box", px(8775), px(4035))
+    expect_place(about, "About box", *centred_place(about.width, about.height))
+    game.shot("about")
+    session.key("Escape")  # any key closes the box
+    game.gone(ABOUT)
+
+    game.menu("alt+o", "k")  # Use Keyboard, which offers Customize keyboard
+    game.menu("alt+o", "y")
+    keyboard = game.wait_window(KEYBOARD)
+    expect_size(keyboard, "keyboard dialog", px(5325), px(3405))
+    expect_place(keyboard, "keyboard dialog", *centred_place(keyboard.width, keyboard.height))
+    game.shot("keyboard")
+
+
+@case("setup_board_place", INPUT)
+def setup_board_place(session):
+    """Options > Setup Board: the setup board (1980x2130 twips inside its frame) stands at the
+    right of the screen, above the game window, which keeps its place."""
+    game = Game(session)
+    window = game.begin()
+    game.menu("alt+o", "b")
+    setup = game.wait_window(SETUP)
+    client = [c for c in session.inside(setup) if (c.width, c.height) == (px(1980), px(2130))]
+    check(client, f"nothing inside the setup board measures {px(1980)}x{px(2130)}: "
+                  f"{[str(c) for c in session.inside(setup)][:6]}")
+    check(setup.width >= px(1980) and setup.height >= px(2130),
+          f"the setup board is smaller than its content: {setup}")
+    left, top, _ = tool_window_place(setup.width, 1065)
+    expect_place(setup, "setup board", left, top)
+    moved = game.window()
+    check(moved and moved.rect == window.rect,
+          f"the game window moved from {window} to {moved} when the setup board opened")
+    game.shot("setup-board")
+
+
+@case("tutor_place", INPUT)
+def tutor_place(session):
+    """Help > Run Tutor: the tutor (3915x3300 twips inside its frame) stands at the right of the
+    screen and the game window moves to the left, 50 twips from the edge."""
+    game = Game(session)
+    game.begin()
+    game.menu("alt+h", "r")
+    game.expect_box(TUTOR_BOX, "after Help > Run Tutor")
+    game.answer(TUTOR_BOX, "Return")
+    tutor = game.wait_window(TUTOR)
+    check(tutor.width >= px(3915) and tutor.height >= px(3300),
+          f"the tutor is smaller than its content: {tutor}")
+    left, top, top_twips = tool_window_place(tutor.width, 540)
+    expect_place(tutor, "tutor", left, top)
+    window = settle(game.window)
+    check(window is not None, "the game window is out of sight after the tutor opened")
+    expect_place(window, "game window beside the tutor", px(50),
+                 px((SCREEN_TWIPS[1] - top_twips) // 8))
+    game.shot("tutor")
+
+
+# Clicks on the backdrop beside the windows: (place, button, count).
+BACKDROP_CLICKS = [((20, 20), 1, 1), ((SCREEN[0] - 30, SCREEN[1] - 30), 1, 2),
+                   ((30, SCREEN[1] // 2), 3, 1)]
+
+
+@case("backdrop_clicks", INPUT)
+def backdrop_clicks(session):
+    """Clicks (left, double, right) on the backdrop beside the new-game dialog, then beside the
+    game window, hide neither; the backdrop stays the game's one full-screen window."""
+    game = Game(session)
+    for what, find in (("new-game dialog", game.dialog), ("game window", game.window)):
+        if what == "game window":
             game.begin()
-        states = session.atoms(game.backdrop().id, "_NET_WM_STATE")
-        for wanted in ("_NET_WM_STATE_BELOW", "_NET_WM_STATE_SKIP_TASKBAR",
-                       "_NET_WM_STATE_SKIP_PAGER"):
-            check(wanted in states, f"{moment} the backdrop's _NET_WM_STATE lacks {wanted}: "
-                                    f"{', '.join(states) or 'empty'}")
+        else:
+            game.wait_dialog()
+        for (x, y), button, count in BACKDROP_CLICKS:
+            session.click(x, y, button, count)
+            label = f"a {'double ' if count > 1 else ''}click with button {button} at {x},{y}"
+            found = settle(find)
+            check(found is not None, f"the {what} is out of sight after {label} on the backdrop")
+            expect_on_screen(found, what)
+            tops = session.toplevels(game.pid)
+            check(not tops or (len(tops) == 1 and tops[0].fullscreen),
+                  f"after {label} {session.name} shows {[str(t) for t in tops]}")
+        game.shot(what.replace(" ", "-") + "-after-clicks")
 
 
-MWM_FUNCTIONS, MWM_DECORATIONS = 1, 2
-MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 1, 8, 16, 32
-MWM_DECOR_ALL, MWM_DECOR_TITLE, MWM_DECOR_MENU, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = (
-    1, 8, 16, 32, 64)
-
-
-def motif_buttons(hints):
-    """The title-bar buttons that _MOTIF_WM_HINTS leave to a window manager that follows them.
-    A field is in force only when its flag is set; a set ALL bit turns the other bits of its
-    field into the ones taken away. Without a title bar there are no buttons; with one, the
-    window manager shows a button for each function offered (and, when the decorations field
-    is in force, for each button it names)."""
-    flags, functions, decorations = (list(hints) + [0, 0, 0])[:3]
-
-    def offered(field_on, field, every, bit):
-        if not field_on:
-            return True
-        return bool(field & bit) != bool(field & every)
-
-    if not offered(flags & MWM_DECORATIONS, decorations, MWM_DECOR_ALL, MWM_DECOR_TITLE):
-        return []
-    buttons = [name for bit, name in ((MWM_FUNC_MINIMIZE, "minimise"),
-                                      (MWM_FUNC_MAXIMIZE, "maximise"), (MWM_FUNC_CLOSE, "close"))
-               if offered(flags & MWM_FUNCTIONS, functions, MWM_FUNC_ALL, bit)]
-    if flags & MWM_DECORATIONS:
-        buttons += [name for bit, name in ((MWM_DECOR_MENU, "window menu"),
-                                           (MWM_DECOR_MINIMIZE, "minimise"),
-                                           (MWM_DECOR_MAXIMIZE, "maximise"))
-                    if offered(True, decorations, MWM_DECOR_ALL, bit) and name not in buttons]
-    return buttons
-
-
-def case_game_window_motif_hints(session):
-    """The game window's _MOTIF_WM_HINTS leave no minimise, maximise or close button to the
-    window managers that follow them."""
-    game = Game(session)
-    window = game.begin()
-    hints = session.numbers(window.id, "_MOTIF_WM_HINTS")
-    buttons = motif_buttons(hints)
-    check(not buttons, f"the game window's _MOTIF_WM_HINTS {[hex(h) for h in hints] or 'unset'} "
-                       "leave these buttons: " + ", ".join(buttons))
-
-
-def case_game_window_openbox_buttons(session):
-    """openbox draws no minimise, maximise or close button on the game window. openbox puts its
-    buttons on every title bar whatever the Motif function bits say, so the frame must be one
-    without a title bar: its top edge no thicker than its bottom edge."""
-    game = Game(session)
-    window = game.begin()
-    extents = session.numbers(window.id, "_NET_FRAME_EXTENTS")
-    check(len(extents) == 4, f"openbox left no _NET_FRAME_EXTENTS on the game window: {extents}")
-    left, right, top, bottom = extents
-    check(top <= bottom, f"the game window has a title bar {top - bottom} pixels high, on which "
-                         f"openbox draws minimise, maximise and close (frame extents {extents})")
-
-
-def case_dialog_alt_f4(session, answer):
-    """Alt+F4 on the new-game dialog asks the quit question, never leaving the program without
-    a window to use. No keeps the dialog, which still begins a game; Yes ends the program."""
-    game = Game(session)
-    game.click_dialog_title()
-    session.key("alt+F4")
-    try:
-        game.wait_box(QUIT_TITLE, timeout=6)
-    except CaseFailure:
-        if not game.program.running():
-            raise CaseFailure("the game ended on Alt+F4 without asking") from None
-        left = game.usable_windows()
-        state = f"the windows {left}" if left else "nothing but the backdrop"
-        raise CaseFailure(f'Alt+F4 on the new-game dialog did not ask "{QUIT_TITLE}"; the '
-                          f"program runs on with {state}") from None
-    game.shot("dialog-alt-f4-question")
-    if answer == "yes":
-        session.key("y")
-        wait_for("the program to end after Yes", lambda: not game.program.running(), timeout=15)
-        return
-    game.answer_quit_no()
-    check(game.dialog() is not None, "answering No to the quit question closed the new-game dialog")
-    game.begin()
-    game.shot("dialog-alt-f4-then-begin")
-
-
-def case_game_alt_f4(session):
-    """Alt+F4 on the game window asks the quit question, every time; No keeps the game, Yes
-    ends it."""
-    game = Game(session)
-    game.begin()
-    for attempt in (1, 2):
-        session.key("alt+F4")
+def ask_to_quit(game, ways, window_name, missing):
+    """Tries each way of asking (name, action) in turn: each must bring the quit question, which
+    is answered No, and the window must stay. The ways that brought no question go to missing,
+    so that the others are still tried."""
+    for number, (way, ask) in enumerate(ways):
+        after = f"after {way}" + (f", following {ways[number - 1][0]}" if number else "")
+        ask()
         try:
-            game.wait_box(QUIT_TITLE, timeout=6)
+            game.expect_quit_question(after)
         except CaseFailure:
-            raise CaseFailure(f'Alt+F4 number {attempt} on the game window did not ask '
-                              f'"{QUIT_TITLE}"') from None
-        if attempt == 1:
-            game.answer_quit_no()
-            check(game.game_window() is not None, "answering No closed the game window")
-            game.expect_focus_on_game_window("after the quit question was answered No")
-    session.key("y")
-    wait_for("the program to end after Yes", lambda: not game.program.running(), timeout=15)
+            game.expect_running(after)
+            missing.append(way)
+            continue
+        game.shot("question")
+        game.answer_quit_no()
+        check(game.find_all(window_name) or (window_name == NEW_GAME and game.dialog()),
+              f"answering No {after} closed the {window_name}")
 
 
-def case_escape_after_menu(session):
-    """Escape asks the quit question after a menu was opened (Alt+G) and closed with Escape."""
+@case("dialog_close_request", INPUT)
+def dialog_close_request(session):
+    """A close request on the new-game dialog asks the quit question: No keeps the dialog; Yes
+    ends the program."""
+    game = Game(session)
+    session.game_pid = game.pid
+    game.wait_dialog()
+    missing = []
+    ask_to_quit(game, close_ways(session), NEW_GAME, missing)
+    check(not missing, f"no \"{QUIT_TITLE}\" after {' or '.join(missing)} on the new-game "
+                       "dialog")
+    session.key("alt+F4")
+    game.expect_quit_question("after Alt+F4 on the new-game dialog")
+    game.answer_quit_yes()
+
+
+@case("game_window_quit_keys", INPUT)
+def game_window_quit_keys(session):
+    """Over the game window, Alt+F4 (and the compositor's close request) and Escape ask the quit
+    question; No gives the keys back, so that the next key asks again; Yes ends the program."""
+    game = Game(session)
+    session.game_pid = game.pid
+    game.begin()
+    missing = []
+    escape = ("Escape", lambda: session.key("Escape"))
+    ask_to_quit(game, [escape] + close_ways(session) + [escape], TITLE, missing)
+    check(not missing, f"no \"{QUIT_TITLE}\" over the game window after "
+                       f"{' or '.join(missing)}")
+    session.key("Escape")
+    game.expect_quit_question("after Escape")
+    game.answer_quit_yes()
+
+
+# Not on sway: it shows a dialog of a full-screen window above it but leaves the keys with the
+# full-screen window, and asks for the dialog's own activation turn into an urgency mark (its
+# focus_on_window_activation setting); the player clicks the box first.
+@case("boxes_take_keys", X11)
+def boxes_take_keys(session):
+    """The quit question, the New Game box and the Open Game file dialog each hold the keyboard
+    focus as they open, so that a key answers them (where the server tells the focus)."""
     game = Game(session)
     game.begin()
-    game.pointer_off_the_windows()
-    before = {w.id for w in session.windows(game.pid)}
+    lacking = []
+    for opener, title, answer in (("Escape", QUIT_TITLE, "n"), ("ctrl+n", NEW_GAME_BOX, "Escape"),
+                                  ("ctrl+o", OPEN_TITLE, "Escape")):
+        session.key(opener)
+        game.expect_box(title, f"after {opener}", timeout=15)
+        holds = settle(lambda: session.holds_keys(game.pid, title))
+        if holds is None:
+            raise Skip(f"{session.name} does not tell which window holds the keys")
+        if not holds:
+            focused = [str(t) for t in session.toplevels(game.pid) if t.focused]
+            lacking.append(f'"{title}" (the keys are with {focused or "no window of the game"})')
+            game.shot("box-without-keys")
+        game.answer(title, answer)
+    check(not lacking, "these do not hold the keys as they open: " + "; ".join(lacking))
+
+
+@case("escape_after_menu", INPUT)
+def escape_after_menu(session):
+    """Alt+G opens the Game menu, Escape closes it, and Escape then asks the quit question."""
+    game = Game(session)
+    game.begin()
     session.key("alt+g")
-    wait_for("the Game menu to open",
-             lambda: {w.id for w in session.windows(game.pid)} - before, timeout=5)
+    game.wait("New", role="menu item")
     session.key("Escape")
-    wait_for("the Game menu to close",
-             lambda: {w.id for w in session.windows(game.pid)} <= before, timeout=5)
+    game.gone("New", role="menu item")
     session.key("Escape")
-    game.expect_quit_question("after a menu was opened and closed")
+    game.expect_quit_question("after Escape once the Game menu was closed")
     game.answer_quit_no()
 
 
-def case_escape_after_new_game_box(session):
-    """After the New Game box (Ctrl+N) is cancelled, the focus is back on the game window and
-    Escape asks the quit question."""
+@case("keys_after_new_game_box", INPUT)
+def keys_after_new_game_box(session):
+    """Ctrl+N asks "Discora - New Game"; once it is cancelled the keys are back: Escape asks the
+    quit question, and Ctrl+N opens the box again."""
     game = Game(session)
     game.begin()
-    game.pointer_off_the_windows()
     session.key("ctrl+n")
-    game.wait_box(NEW_GAME_TITLE)
-    session.key("Escape")
-    game.wait_box_gone(NEW_GAME_TITLE)
-    game.expect_focus_on_game_window("after the New Game box was cancelled")
+    game.expect_box(NEW_GAME_BOX, "after Ctrl+N")
+    game.answer(NEW_GAME_BOX, "Escape")
     session.key("Escape")
     game.expect_quit_question("after the New Game box was cancelled")
     game.answer_quit_no()
+    session.key("ctrl+n")
+    game.expect_box(NEW_GAME_BOX, "after Ctrl+N, the box once cancelled and the quit question "
+                                  "answered No")
+    game.answer(NEW_GAME_BOX, "Escape")
 
 
-def case_ctrl_n_after_box(session):
-    """Ctrl+N right after a message box closed opens the New Game box again."""
+@case("keys_after_file_dialog", INPUT)
+def keys_after_file_dialog(session):
+    """Ctrl+O opens "Open Game"; once it is cancelled the keys are back: Escape asks the quit
+    question, and Ctrl+N opens the New Game box."""
     game = Game(session)
     game.begin()
-    game.pointer_off_the_windows()
-    session.key("ctrl+n")
-    game.wait_box(NEW_GAME_TITLE)
-    session.key("Escape")
-    game.wait_box_gone(NEW_GAME_TITLE)
-    session.key("ctrl+n")
-    try:
-        game.wait_box(NEW_GAME_TITLE, timeout=6)
-    except CaseFailure:
-        raise CaseFailure("Ctrl+N right after the New Game box was cancelled did nothing "
-                          f"(focus on 0x{session.focused_window() or 0:x})") from None
-    session.key("Escape")
-    game.wait_box_gone(NEW_GAME_TITLE)
-
-
-def case_escape_after_file_dialog(session):
-    """After the Open Game file dialog (Ctrl+O) is cancelled, the focus is back on the game
-    window and Escape asks the quit question."""
-    game = Game(session)
-    game.begin()
-    game.pointer_off_the_windows()
     session.key("ctrl+o")
-    game.wait_box(OPEN_TITLE, timeout=10)
-    session.key("Escape")
-    game.wait_box_gone(OPEN_TITLE)
-    game.expect_focus_on_game_window("after the file dialog was cancelled")
+    game.expect_box(OPEN_TITLE, "after Ctrl+O", timeout=15)
+    game.shot("open-game")
+    game.answer(OPEN_TITLE, "Escape")
     session.key("Escape")
     game.expect_quit_question("after the file dialog was cancelled")
     game.answer_quit_no()
+    session.key("ctrl+n")
+    game.expect_box(NEW_GAME_BOX, "after Ctrl+N, the file dialog once cancelled")
+    game.answer(NEW_GAME_BOX, "Escape")
 
 
-def case_escape_after_quit_no(session):
-    """After the quit question is answered No, the focus is back on the game window and Escape
-    asks again."""
+@case("help_f1", INPUT)
+def help_f1(session):
+    """F1 over the game window opens the help in a window of its own, beside the backdrop."""
     game = Game(session)
     game.begin()
-    game.pointer_off_the_windows()
-    session.key("Escape")
-    game.expect_quit_question("in a fresh game")
-    game.answer_quit_no()
-    game.expect_focus_on_game_window("after the quit question was answered No")
-    session.key("Escape")
-    game.expect_quit_question("after the quit question was answered No")
-    game.answer_quit_no()
+    session.key("F1")
+    help_window = wait_for("the help window",
+                           lambda: [f for f in session.frames(game.pid)
+                                    if f.name.startswith(HELP_TITLE)], timeout=15)[0]
+    check(help_window.width > 0 and help_window.height > 0, f"the help window is {help_window}")
+    game.shot("help")
+    check(game.window() is not None, "the game window went out of sight when the help opened")
 
 
-def case_escape_after_control_click(session):
-    """Escape asks the quit question after a click on any control of the game window."""
+# The standard opening and the squares each side may play first, from the rules of the game.
+def legal_squares(board, colour):
+    """The squares where colour (white or black) may play on board {(row, col): content}."""
+    mine, theirs = f"{colour} counter", ("black counter" if colour == "white" else
+                                         "white counter")
+    found = []
+    for (row, col), content in board.items():
+        if content != "empty":
+            continue
+        for dr in (-1, 0, 1):
+            for dc in (-1, 0, 1):
+                if (dr, dc) == (0, 0):
+                    continue
+                r, c, seen = row + dr, col + dc, 0
+                while board.get((r, c)) == theirs:
+                    r, c, seen = r + dr, c + dc, seen + 1
+                if seen and board.get((r, c)) == mine:
+                    found.append((row, col))
+                    break
+            else:
+                continue
+            break
+    return sorted(found)
+
+
+@case("keyboard_play", INPUT)
+def keyboard_play(session):
+    """Options > Use Keyboard puts a cursor on the board; D and S move it right and down, and
+    Enter plays the cursor's square: a counter appears there (read from the squares' names)."""
     game = Game(session)
-    window = game.begin()
-    for name, (dx, dy) in CONTROLS.items():
-        session.click(window.x + dx, window.y + dy)
-        game.pointer_off_the_windows()
-        session.key("Escape")
-        game.expect_quit_question(f"after a click on the {name}")
-        game.answer_quit_no()
+    game.wait_dialog()
+    game.wait_dialog()
+    session.click_on(game.wait("Player vs Player", role="radio button"))
+    starts = [b for b in game.find_all("White", role="radio button") +
+              game.find_all("Black", role="radio button") if b.has("checked")]
+    check(starts, "no colour is chosen in the new-game dialog")
+    # The first of the two groups is "Start with" (its buttons lie left of "Your color"'s).
+    mover = min(starts, key=lambda b: b.x).name.lower()
+    game.begin()
+    game.menu("alt+o", "k")
+    cursor = wait_for("the keyboard cursor on a square",
+                      lambda: [k for k, v in game.squares().items() if v[1]], timeout=8)[0]
+    board = {k: v[0] for k, v in game.squares().items()}
+    check(len(board) == 64, f"the board shows {len(board)} squares")
+    targets = legal_squares(board, mover)
+    check(targets, f"no legal square for {mover} on {board}")
+    # The first legal square reached moving right, then down (the cursor wraps round).
+    row, col = min(targets, key=lambda t: ((t[1] - cursor[1]) % 8, (t[0] - cursor[0]) % 8))
+    presses = ["d"] * ((col - cursor[1]) % 8) + ["s"] * ((row - cursor[0]) % 8)
+    session.key(*presses)
+    wait_for(f"the cursor at row {row}, column {col} after {''.join(presses)}",
+             lambda: game.squares().get((row, col), (0, False))[1], timeout=8)
+    session.key("Return")
+    wait_for(f"a {mover} counter at row {row}, column {col}",
+             lambda: game.squares()[(row, col)][0] == f"{mover} counter", timeout=8)
+    after = {k: v[0] for k, v in game.squares().items()}
+    flipped = [k for k in board if board[k] != after[k] and k != (row, col)]
+    check(flipped, "the counter played enclosed nothing")
+    game.shot("keyboard-play")
 
 
-# The setup board's and the tutor's buttons, as offsets into their client areas.
-SETUP_CORNERS_WHITE = (64, 24)
-SETUP_CANCEL = (96, 117)
-TUTOR_NEXT = (150, 178)
-TUTOR_WIZARD = (32, 172)
-SQUARE_PITCH = 42  # board squares, from the corner square's offset in CONTROLS
-
-
-def square_offset(col, row):
-    x, y = CONTROLS["corner square"]
-    return x + (col - 1) * SQUARE_PITCH, y + (row - 1) * SQUARE_PITCH
-
-
-def tool_window(game, title_start):
-    for w in game.windows():
-        if w.name.startswith(title_start):
-            return w
-    return None
-
-
-def expect_tool_window_stays_above(session, game, window, tool_title):
-    """Clicks on the game window and on the backdrop leave the tool window above the game
-    window, and the keyboard focus on the game window."""
-    backdrop = wait_for("the backdrop", game.backdrop)
-    for what, (x, y) in (("the game window's status bar",
-                          (window.x + CONTROLS["status bar"][0], window.y + CONTROLS["status bar"][1])),
-                         ("the backdrop", (20, 20))):
-        session.click(x, y)
-        time.sleep(0.5)
-        tool = tool_window(game, tool_title)
-        check(tool is not None, f'the window "{tool_title}" is gone after a click on {what}')
-        check(above(session, tool.id, window.id),
-              f'after a click on {what} "{tool_title}" is below the game window; bottom to top: '
-              f"{describe_stacking(session, game)}")
-        check(above(session, window.id, backdrop.id),
-              f"after a click on {what} the game window is below the backdrop")
-        game.expect_focus_on_game_window(f"after a click on {what} with {tool_title} open")
-
-
-def case_tool_windows_above_game(session):
-    """The setup board and the tutor float above the game window without taking the focus."""
+@case("keyboard_dialog_over_about", INPUT)
+def keyboard_dialog_over_about(session):
+    """With the About box open, Options > Customize keyboard from the game window's menu opens
+    one keyboard dialog; asking again opens no second one; once it is closed no window is out of
+    sight and the game window is back."""
     game = Game(session)
-    window = game.begin()
-    game.pointer_off_the_windows()
-    session.key("alt+o", "b")
-    setup = wait_for("the setup board", lambda: tool_window(game, "Setup Board"), timeout=10)
-    game.expect_focus_on_game_window("after Setup Board opened")
-    session.click(setup.x + SETUP_CORNERS_WHITE[0], setup.y + SETUP_CORNERS_WHITE[1])
-    game.shot("setup-board-corners-white")
-    expect_tool_window_stays_above(session, game, window, "Setup Board")
-    setup = tool_window(game, "Setup Board")
-    session.click(setup.x + SETUP_CANCEL[0], setup.y + SETUP_CANCEL[1])
-    game.wait_box("Discora - Restore previous game")
-    session.key("Return")
-    game.wait_box_gone("Discora - Restore previous game")
-    wait_for("the setup board to close", lambda: tool_window(game, "Setup Board") is None)
-
-    window = game.game_window()
-    game.pointer_off_the_windows()
-    session.key("alt+h", "r")
-    game.wait_box("Discora - Tutor")
-    session.key("Return")
-    tutor = wait_for("the tutor", lambda: tool_window(game, "Discora Tutor"), timeout=10)
-    window = game.game_window()
-    game.expect_focus_on_game_window("after the tutor opened")
-    expect_tool_window_stays_above(session, game, window, "Discora Tutor")
-    for press in range(1, 13):
-        tutor = tool_window(game, "Discora Tutor")
-        session.click(tutor.x + TUTOR_NEXT[0], tutor.y + TUTOR_NEXT[1])
-        # xdotool's synchronous move waits in vain for a pointer already in place.
-        game.pointer_off_the_windows()
-        time.sleep(0.3)
-        if press in (4, 9, 12):
-            game.shot(f"tutor-step-{press - 1}")
-        if press == 9:
-            # Free play: a move of the learner, the computer's answer, then the Wizard.
-            x, y = square_offset(6, 4)
-            session.click(window.x + x, window.y + y)
-            time.sleep(3)
-            session.click(tutor.x + TUTOR_WIZARD[0], tutor.y + TUTOR_WIZARD[1])
-            time.sleep(0.3)
-            game.shot("tutor-wizard")
-    expect_tool_window_stays_above(session, game, window, "Discora Tutor")
+    game.begin()
+    game.menu("alt+o", "k")
+    game.menu("alt+h", "a")
+    game.wait_window(ABOUT)
+    session.click_on(game.wait("Options", role="menu item"))
+    session.click_on(game.wait("Customize keyboard", role="menu item"))
+    game.wait_window(KEYBOARD)
+    game.shot("keyboard-over-about")
+    session.key("alt+o", "y")
+    dialogs = settle(lambda: len(game.find_all(KEYBOARD, role="filler")))
+    check(dialogs == 1, f"{dialogs} keyboard dialogs after Customize keyboard was asked again")
+    session.click_on(game.wait("Cancel", role="label"))
+    game.gone(KEYBOARD)
+    window = wait_for("the game window back", game.window, timeout=8)
+    expect_on_screen(window, "game window")
+    about = game.find(ABOUT)
+    if about:
+        expect_on_screen(about, "About box")
+    game.shot("after-keyboard")
 
 
 def folder_state(folder):
@@ -544,291 +635,146 @@ def folder_state(folder):
     return state
 
 
-def case_second_copy(session):
-    """A second start with the same private folder says "Discora is already running." and ends,
-    leaving every file of the first copy as it was (its safety copy among them); the first copy
-    comes to the front and keeps running."""
+@case("second_copy", ("openbox", "sway"))
+def second_copy(session):
+    """A second start with the same private folder ends at once with code 0, leaving every file
+    of the first copy as it was; the first copy comes to the front (with openbox: its minimised
+    backdrop comes back) and says "Discora is already running." in a box over its own game,
+    where the player sees it whatever the server shows above a full-screen window."""
     game = Game(session)
-    window = game.begin()
-    private = os.path.join(game.program.folder, f"discora-{os.geteuid()}")
+    game.begin()
+    private = os.path.join(game.program.folder, f"discora-{session.user.uid}")
     safety = os.path.join(private, "current.sav")
     with open(safety, "w") as f:  # as a load leaves it while it asks its question
         f.write("the first copy's game in progress")
     os.chmod(safety, 0o600)
+    if session.user.switch:
+        os.chown(safety, session.user.uid, session.user.gid)
     before = folder_state(private)
-    session.xdotool("windowminimize", window.id)
-    wait_for("the game window to be minimised", lambda: game.game_window() is None, timeout=5)
+    minimised = False
+    if session.name == "openbox":
+        session.xdotool("windowminimize", session.toplevels(game.pid)[0].id)
+        try:
+            wait_for("the backdrop to be minimised", lambda: not session.toplevels(game.pid), 5)
+            minimised = True
+        except CaseFailure:
+            print("    openbox did not minimise the backdrop: the first copy stays at the front")
 
-    second = session.start([OPTIONS.game], "second", {"TMPDIR": game.program.folder})
-    box = wait_for("the second copy's box", lambda: session.window_named(second.pid, TITLE),
-                   timeout=20)
-    check(game.program.running(), "the first copy ended")
-    wait_for("the first copy's game window back at the front",
-             lambda: game.game_window() is not None, timeout=5)
-    game.shot("second-copy-box")
-    check(not [w for w in session.windows(second.pid) if w.id != box.id],
-          "the second copy opened a window besides its box")
-    session.xdotool("windowfocus", box.id)
-    session.key("Return")
-    wait_for("the second copy to end", lambda: not second.running(), timeout=10)
-    check(second.process.returncode == 0,
-          f"the second copy ended with code {second.process.returncode}")
+    second = Game(session, folder=game.program.folder, label="second")
+    wait_for("the second copy to end", lambda: not second.program.running(), timeout=20)
+    check(second.program.process.returncode == 0,
+          f"the second copy ended with code {second.program.process.returncode}")
     check(folder_state(private) == before, "the second copy changed the first's files")
-    check(above(session, window.id, game.backdrop().id),
-          "the first copy's game window is not above its backdrop")
-    game.expect_focus_on_game_window("after the second copy ended")
+    check(game.program.running(), "the first copy ended")
+    notice = game.wait(ALREADY_RUNNING, prefix=True, timeout=10)
+    check(notice is not None, f'the first copy does not say "{ALREADY_RUNNING}"')
+    if minimised:
+        wait_for("the first copy's backdrop back at the front",
+                 lambda: session.toplevels(game.pid), timeout=5)
+    boxes = [t for t in session.toplevels(game.pid) if t.name == TITLE and not t.fullscreen
+             and (t.width, t.height) != SCREEN]
+    check(not session.toplevels(game.pid) or (boxes and all(b.visible for b in boxes)),
+          f"{session.name} does not show the notice: "
+          f"{[str(t) for t in session.toplevels(game.pid)]}")
+    game.shot("already-running")
+    if session.name == "sway":
+        # Its place is the compositor's (the box reports none of its own): a player's click
+        # gives it the keys, and Return answers it.
+        session.run(["swaymsg", f'[pid={game.pid} title="^{TITLE}$" floating] focus'])
+        session.key("Return")
+    else:
+        session.click_on(game.wait("OK", timeout=5))
+    game.gone(ALREADY_RUNNING)
+    check(game.window() is not None, "the first copy's game window is out of sight")
 
 
-def case_private_folder_refused(session):
+@case("private_folder_refused", INPUT)
+def private_folder_refused(session):
     """When the private folder is a link planted by someone else, a box titled "Discora" says so
-    before the game starts; once it is answered the game starts and writes nothing through the
-    link."""
-    temp = os.path.join(session.folder, "hostile-temp")
-    elsewhere = os.path.join(session.folder, "elsewhere")
-    os.mkdir(temp)
-    os.mkdir(elsewhere)
-    os.symlink(elsewhere, os.path.join(temp, f"discora-{os.geteuid()}"))
+    before any other window; once it is answered the new-game dialog opens and nothing is
+    written through the link."""
+    temp = session.make_folder("hostile-temp")
+    elsewhere = session.make_folder("elsewhere")
+    os.symlink(elsewhere, os.path.join(temp, f"discora-{session.user.uid}"))
     game = Game(session, extra_env={"TMPDIR": temp})
 
-    def box():
-        # Shown before any other window of the game.
-        windows = game.windows()
-        if len(windows) != 1 or windows[0].name != TITLE:
-            return None
-        return windows[0] if (windows[0].width, windows[0].height) != SCREEN else None
-    found = wait_for("the box about the private folder", box, timeout=20)
-    game.shot("private-folder-refused")
-    session.xdotool("windowfocus", found.id)
+    def box_alone():
+        frames = session.frames(game.pid)
+        if len(frames) == 1 and frames[0].name == TITLE and \
+                (frames[0].width, frames[0].height) != SCREEN:
+            return frames[0]
+        return None
+    wait_for("the box about the private folder, before any other window", box_alone, 20)
+    game.shot("private-folder-box")
+    game.click_into(TITLE)
     session.key("Return")
     game.wait_dialog()
     check(os.listdir(elsewhere) == [], f"files written through the link: {os.listdir(elsewhere)}")
 
 
-def case_idle_wakeups(session):
+@case("idle_wakeups", ("openbox", "sway"), serial=True)
+def idle_wakeups_case(session):
     """Prints how often the game wakes up while it waits for the player (no limit is set); the
     game must still be waiting, with its window, afterwards."""
     game = Game(session)
     game.begin()
-    time.sleep(2)
+    # Let the start-up work settle: the game window stays as it is.
+    settle(lambda: game.window() and game.window().rect, timeout=3)
     figure = idle_wakeups.measure(game.pid, OPTIONS.idle_seconds)
-    print(f"    idle wake-ups: {figure.total} context switches in {figure.seconds:g} s "
-          f"({figure.voluntary} voluntary, {figure.involuntary} involuntary, "
-          f"{figure.threads} threads)")
-    check(game.program.running(), "the game ended while it waited for the player")
-    check(game.game_window() is not None, "the game window went away while the game waited")
+    print(f"    idle wake-ups on {session.name}: {figure.total} context switches in "
+          f"{figure.seconds:g} s ({figure.voluntary} voluntary, {figure.involuntary} "
+          f"involuntary, {figure.threads} threads)")
+    game.expect_running("while it waited for the player")
+    check(game.window() is not None, "the game window went away while the game waited")
 
 
-# --- the window-helper probe -----------------------------------------------------------------
+# --- running ---------------------------------------------------------------------------------
 
-def probe_program():
-    if not OPTIONS.probe or not os.access(OPTIONS.probe, os.X_OK):
-        raise Skip(f"no window probe at {OPTIONS.probe} (build discora-window-probe)")
-    return OPTIONS.probe
-
-
-class Probe:
-    """The window-helper probe running in a session; it prints what happens to it."""
-
-    def __init__(self, session, *args):
-        probe_program()
-        self.session = session
-        self.program = session.start([OPTIONS.probe, *args], "probe")
-        line = wait_for("the probe to start",
-                        lambda: next((l for l in self.program.output_lines()
-                                      if l.startswith("READY")), None), timeout=20)
-        fields = dict(part.split("=", 1) for part in line.split()[1:])
-        self.backdrop = int(fields["backdrop"], 16)
-        self.window = int(fields["window"], 16)
-        self.dialog = int(fields["dialog"], 16) if fields["dialog"] != "none" else None
-        self.reports_wm = fields["wm"] == "1"
-
-    def said(self, word):
-        return self.program.output_lines().count(word)
-
-    def wait_said(self, word, count):
-        wait_for(f"the probe to print {word} ({count})", lambda: self.said(word) >= count)
-
-    def mapped(self, wid):
-        geometry = self.session.geometry(wid)
-        return geometry is not None and geometry[4] == "IsViewable"
+def describe_failure(session):
+    lines = []
+    for program in session.programs:
+        tail = program.log_tail()
+        if tail:
+            lines.append(f"    {program.label} stderr (last lines):")
+            lines += ["      " + line for line in tail.splitlines()]
+    try:
+        pids = [p.pid for p in session.programs if p.running()]
+        if pids:
+            tree = session.tree(pids[0]).splitlines()
+            lines.append("    what the game shows (accessibility tree, squares left out):")
+            lines += ["      " + line for line in tree if "row " not in line][:60]
+            lines.append("    top-level windows: " + ", ".join(
+                str(t) for t in session.toplevels(pids[0])))
+    except Exception as error:  # noqa: BLE001 - the diagnosis must not hide the failure
+        lines.append(f"    (no accessibility tree: {error})")
+    return "\n".join(lines)
 
 
-def case_probe_backdrop_marks(session):
-    """MarkAsBackdrop: below, out of the task bar and pager, and never offered the focus; the
-    marks survive hiding and showing the backdrop again."""
-    probe = Probe(session)
-    check(probe.reports_wm == session.window_manager_running(),
-          "WindowManagerRunning() does not match the session")
-    for moment in ("at start", "after hiding and showing"):
-        if moment != "at start":
-            wait_for("the probe window focus", lambda: session.focused_window() == probe.window)
-            session.key("ctrl+h")
-            probe.wait_said("SHOWN-AGAIN", 1)
-            time.sleep(0.5)
-        states = session.atoms(probe.backdrop, "_NET_WM_STATE")
-        for wanted in ("_NET_WM_STATE_BELOW", "_NET_WM_STATE_SKIP_TASKBAR",
-                       "_NET_WM_STATE_SKIP_PAGER"):
-            check(wanted in states,
-                  f"{moment} the backdrop's _NET_WM_STATE lacks {wanted}: {states}")
-        protocols = session.atoms(probe.backdrop, "WM_PROTOCOLS")
-        check("WM_TAKE_FOCUS" not in protocols and "WM_DELETE_WINDOW" in protocols,
-              f"{moment} the backdrop's WM_PROTOCOLS are {protocols}")
-
-
-def case_probe_keep_above(session):
-    """KeepAbove: the dialog, then the main window, stay above the backdrop when the backdrop is
-    clicked or holds the focus, also after the main window was hidden and shown again."""
-    probe = Probe(session, "--dialog")
-    for target, what in ((probe.dialog, "dialog"), (probe.window, "main window")):
-        if target == probe.window:
-            x, y = session.geometry(probe.dialog)[:2]
-            session.click(x + BEGIN_IN_DIALOG[0], y + BEGIN_IN_DIALOG[1])
-            probe.wait_said("BEGIN", 1)
-            wait_for("the main window", lambda: probe.mapped(probe.window))
-        check(session.numbers(target, "WM_TRANSIENT_FOR") == [probe.backdrop],
-              f"the {what} is not transient for the backdrop: "
-              f"{session.property(target, 'WM_TRANSIENT_FOR')}")
-        session.click(20, 20)
-        session.xdotool("windowfocus", probe.backdrop)
-        time.sleep(0.6)
-        check(above(session, target, probe.backdrop),
-              f"the {what} went below the backdrop: {session.stacking()}")
-        session.xdotool("windowfocus", target)
-    session.key("ctrl+h")
-    probe.wait_said("SHOWN-AGAIN", 1)
-    wait_for("WM_TRANSIENT_FOR after showing again",
-             lambda: session.numbers(probe.window, "WM_TRANSIENT_FOR") == [probe.backdrop], 5)
-    session.xdotool("windowfocus", probe.backdrop)
-    time.sleep(0.6)
-    check(above(session, probe.window, probe.backdrop),
-          "after hiding and showing, the main window went below the focused backdrop")
-
-
-def case_probe_border_only(session):
-    """UseBorderOnlyFrame: openbox gives the window a border and no title bar (so no buttons),
-    and Alt+F4 still reaches the window as a close request."""
-    probe = Probe(session, "--border-only")
-    check(session.numbers(probe.window, "_MOTIF_WM_HINTS")[:3] == [3, 4, 2],
-          f"_MOTIF_WM_HINTS are {session.property(probe.window, '_MOTIF_WM_HINTS')}")
-    extents = session.numbers(probe.window, "_NET_FRAME_EXTENTS")
-    check(len(extents) == 4 and extents[2] == extents[3],
-          f"openbox frame extents (left, right, top, bottom) are {extents}")
-    wait_for("the probe window focus", lambda: session.focused_window() == probe.window)
-    session.key("alt+F4")
-    probe.wait_said("CLOSE-REQUEST", 1)
-
-
-def case_probe_focus_returns(session):
-    """ReturnFocus: after a message box and after a file dialog the focus is back on the main
-    window, and Escape reaches it with the pointer elsewhere."""
-    probe = Probe(session)
-    wait_for("the probe window focus", lambda: session.focused_window() == probe.window)
-    session.move_pointer(4, SCREEN[1] - 4)
-    for opener, title, closed in (("ctrl+b", "Probe - Box", "BOX-CLOSED"),
-                                  ("ctrl+o", "Probe - Open", "FILE-CLOSED"),
-                                  ("Escape", "Probe - Quit", "BOX-CLOSED")):
-        seen = probe.said(closed)
-        session.key(opener)
-        wait_for(f'"{title}"', lambda: session.window_named(probe.program.pid, title), timeout=10)
-        session.key("Escape")
-        probe.wait_said(closed, seen + 1)
-        try:
-            wait_for("the focus", lambda: session.focused_window() == probe.window, timeout=5)
-        except CaseFailure:
-            focus = session.focused_window() or 0
-            raise CaseFailure(f'after "{title}" closed the focus is on 0x{focus:x}, not on the '
-                              "main window") from None
-        escapes = probe.said("ESCAPE")
-        session.key("Escape")
-        probe.wait_said("ESCAPE", escapes + 1)
-        wait_for('"Probe - Quit"', lambda: session.window_named(probe.program.pid, "Probe - Quit"))
-        session.key("n")
-        wait_for("the question to close",
-                 lambda: session.window_named(probe.program.pid, "Probe - Quit") is None)
-        wait_for("the focus after the question",
-                 lambda: session.focused_window() == probe.window, timeout=5)
-
-
-def case_probe_self_check(session):
-    """OnX11 and WindowManagerRunning tell the platform and the window manager; off X11 every
-    helper does nothing (and does not crash)."""
-    probe_program()
-    for platform, expected in (("offscreen", "on_x11=0 wm=0"), ("xcb", "on_x11=1 wm=0")):
-        probe = session.start([OPTIONS.probe, "--self-check"], "probe-" + platform,
-                              {"QT_QPA_PLATFORM": platform})
-        wait_for("the self-check to end", lambda: not probe.running(), timeout=20)
-        check(probe.process.returncode == 0,
-              f"the self-check on {platform} ended with {probe.process.returncode}: "
-              f"{probe.log_tail()}")
-        check(f"platform={platform} {expected}" in probe.output(),
-              f"the self-check on {platform} printed {probe.output().strip()!r}, "
-              f"expected {expected!r}")
-
-
-# --- the cases -------------------------------------------------------------------------------
-
-OPENBOX, NO_WM = "openbox", "none"
-
-# (name, window manager, function, CTest timeout in seconds)
-CASES = [
-    ("backdrop_click_dialog", OPENBOX, case_backdrop_click_dialog, 120),
-    ("backdrop_click_game", OPENBOX, case_backdrop_click_game, 120),
-    ("backdrop_focus_slip", OPENBOX, case_backdrop_focus_slip, 120),
-    ("backdrop_state", OPENBOX, case_backdrop_state, 120),
-    ("game_window_motif_hints", OPENBOX, case_game_window_motif_hints, 120),
-    ("game_window_openbox_buttons", OPENBOX, case_game_window_openbox_buttons, 120),
-    ("dialog_alt_f4.no", OPENBOX, partial(case_dialog_alt_f4, answer="no"), 120),
-    ("dialog_alt_f4.yes", OPENBOX, partial(case_dialog_alt_f4, answer="yes"), 120),
-    ("game_alt_f4", OPENBOX, case_game_alt_f4, 120),
-    ("second_copy", OPENBOX, case_second_copy, 120),
-    ("private_folder_refused", OPENBOX, case_private_folder_refused, 120),
-    ("tool_windows_above_game", OPENBOX, case_tool_windows_above_game, 120),
-]
-for _wm in (OPENBOX, NO_WM):
-    _tag = "openbox" if _wm == OPENBOX else "nowm"
-    CASES += [
-        (f"escape_after_menu.{_tag}", _wm, case_escape_after_menu, 120),
-        (f"escape_after_new_game_box.{_tag}", _wm, case_escape_after_new_game_box, 120),
-        (f"ctrl_n_after_box.{_tag}", _wm, case_ctrl_n_after_box, 120),
-        (f"escape_after_file_dialog.{_tag}", _wm, case_escape_after_file_dialog, 120),
-        (f"escape_after_quit_no.{_tag}", _wm, case_escape_after_quit_no, 120),
-        (f"escape_after_control_click.{_tag}", _wm, case_escape_after_control_click, 180),
-        (f"probe_focus_returns.{_tag}", _wm, case_probe_focus_returns, 120),
-    ]
-CASES += [
-    ("probe_self_check", NO_WM, case_probe_self_check, 60),
-    ("probe_backdrop_marks", OPENBOX, case_probe_backdrop_marks, 120),
-    ("probe_keep_above", OPENBOX, case_probe_keep_above, 120),
-    ("probe_border_only", OPENBOX, case_probe_border_only, 120),
-    ("idle_wakeups", OPENBOX, case_idle_wakeups, 120),
-]
-# Measured alone: another case on the same cores would wake the game up.
-SERIAL = {"idle_wakeups"}
-
-
-def run_case(name, window_manager, function):
+def run_case(item):
+    global CURRENT_CASE
+    CURRENT_CASE = item.name.split(".")[0]
     started = time.monotonic()
     try:
-        with Session(window_manager) as session:
+        with open_session(item.server) as session:
+            session.game_pid = None
             try:
-                function(session)
+                item.function(session)
             except CaseFailure:
-                for program in session.programs:
-                    tail = program.log_tail()
-                    if tail:
-                        print(f"    {program.label} stderr (last lines):\n"
-                              + "\n".join("      " + line for line in tail.splitlines()))
+                if OPTIONS.shots:
+                    session.screenshot(os.path.join(OPTIONS.shots, item.server,
+                                                    f"{CURRENT_CASE}-failed.png"))
+                print(describe_failure(session), flush=True)
                 raise
     except Skip as reason:
-        print(f"SKIP {name}: {reason}", flush=True)
+        print(f"SKIP {item.name}: {reason}", flush=True)
         return "skip"
     except CaseFailure as failure:
-        print(f"FAIL {name}: {failure}", flush=True)
+        print(f"FAIL {item.name}: {failure}", flush=True)
         return "fail"
     except Exception:  # a fault in the test set itself
-        print(f"FAIL {name}: error in the case\n{traceback.format_exc()}", flush=True)
+        print(f"FAIL {item.name}: error in the case\n{traceback.format_exc()}", flush=True)
         return "fail"
-    print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
+    print(f"PASS {item.name} ({time.monotonic() - started:.1f} s)", flush=True)
     return "pass"
 
 
@@ -845,31 +791,35 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--list", action="store_true",
                         help="print each case as: name timeout serial|parallel")
-    parser.add_argument("--case", action="append", default=[], help="run this case (repeatable)")
+    parser.add_argument("--case", action="append", default=[],
+                        help="run this case, CASE.SERVER or CASE for all its servers (repeatable)")
+    parser.add_argument("--server", action="append", default=[],
+                        help="run only the cases on this server (repeatable)")
     parser.add_argument("--game", default=DEFAULT_GAME)
-    parser.add_argument("--probe", default=os.environ.get(
-        "DISCORA_WINDOW_PROBE",
-        os.path.join(REPO, "build", "tests", "desktop", "discora-window-probe")))
-    parser.add_argument("--shots", help="keep screenshots of the openbox cases in this folder")
+    parser.add_argument("--shots", help="keep screenshots in this folder, one folder a server")
     parser.add_argument("--idle-seconds", type=float, default=10.0)
     OPTIONS = parser.parse_args()
+    OPTIONS.game = os.path.abspath(OPTIONS.game)
 
     if OPTIONS.list:
-        for name, _, _, timeout in CASES:
-            print(name, timeout, "serial" if name in SERIAL else "parallel")
+        for item in CASES:
+            print(item.name, item.timeout, "serial" if item.serial else "parallel")
         return 0
-    known = {name: (wm, function) for name, wm, function, _ in CASES}
-    unknown = [name for name in OPTIONS.case if name not in known]
-    if unknown:
-        parser.error("unknown case: " + ", ".join(unknown))
-    names = OPTIONS.case or [name for name, *_ in CASES]
-    results = [run_case(name, *known[name]) for name in names]
+    chosen = []
+    for wanted in OPTIONS.case or [item.name for item in CASES]:
+        matching = [item for item in CASES if wanted in (item.name, item.name.split(".")[0])]
+        if not matching:
+            parser.error(f"unknown case: {wanted}")
+        chosen += [item for item in matching if item not in chosen]
+    if OPTIONS.server:
+        chosen = [item for item in chosen if item.server in OPTIONS.server]
+    results = [run_case(item) for item in chosen]
     passed, failed, skipped = (results.count(r) for r in ("pass", "fail", "skip"))
-    if len(names) > 1:
+    if len(chosen) > 1:
         print(f"{passed} passed, {failed} failed, {skipped} skipped")
     if failed:
         return 1
-    return SKIP_CODE if skipped == len(names) else 0
+    return SKIP_CODE if chosen and skipped == len(chosen) else 0
 
 
 if __name__ == "__main__":

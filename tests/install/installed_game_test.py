@@ -6,8 +6,8 @@ own folder.
 
     installed_game_test.py BUILD_DIR [--shots DIR]
 
---shots keeps pictures of the help window on its pages and of the About box.
-Exit code 77 (skipped) when Xvfb or xdotool are missing.
+--shots keeps a picture of the help window on that page.
+Exit code 77 (skipped) when Xvfb, xdotool or the accessibility tools are missing.
 """
 import argparse
 import os
@@ -15,22 +15,14 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from xsession import SCREEN, CaseFailure, Session, Skip, wait_for  # noqa: E402
+from desktop_session import CaseFailure, Skip, wait_for  # noqa: E402
+from x11_session import X11Session  # noqa: E402
 
-DIALOG_SIZE = (388, 221)
-BEGIN_IN_DIALOG = (238, 184)
-
-
-def window(session, pid, name, size=None):
-    for w in session.windows(pid):
-        if w.name == name and (size is None or (w.width, w.height) == size):
-            return w
-    return None
+HELP_TITLE = "Discora Help - Starting a new game"
 
 
 def run(build, shots):
@@ -38,42 +30,19 @@ def run(build, shots):
     try:
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
                        stdout=subprocess.DEVNULL)
-        with Session(window_manager=None) as session:
-            game = session.start([os.path.join(prefix, "bin", "discora")], "installed")
+        with X11Session(window_manager=False) as session:
+            game = session.start_game(os.path.join(prefix, "bin", "discora"), label="installed")
             pid = game.pid
-            dialog = wait_for("the new-game dialog",
-                              lambda: window(session, pid, "Discora", DIALOG_SIZE), timeout=30)
-            session.click(dialog.x + dialog.width // 2, dialog.y + 20)
+            # The dialog's own control: a click into the dialog gives it the keys.
+            begin = session.wait_find("Begin", pid=pid, timeout=30)
+            session.click(begin.x - 150, begin.y - 20)
             session.key("F1")
-            help_window = wait_for("the help on the new-game dialog",
-                                   lambda: window(session, pid, "Discora Help - Starting a new game"),
-                                   timeout=10)
-            if not shots:
-                return
-            os.makedirs(shots, exist_ok=True)
-            session.screenshot(os.path.join(shots, "help-new-game.png"))
-            session.click(dialog.x + BEGIN_IN_DIALOG[0], dialog.y + BEGIN_IN_DIALOG[1])
-            game_window = wait_for("the game window", lambda: next(
-                (w for w in session.windows(pid) if w.name == "Discora"
-                 and (w.width, w.height) not in (SCREEN, DIALOG_SIZE)), None), timeout=20)
-
-            def help_menu(letter):
-                # The game window's status line takes the focus back from the help window.
-                session.click(game_window.x + 200, game_window.y + game_window.height - 10)
-                session.key("alt+h", letter)
-
-            help_menu("t")
-            wait_for("Hints & Tactics",
-                     lambda: window(session, pid, "Discora Help - Hints & Tactics"))
-            session.screenshot(os.path.join(shots, "help-hints.png"))
-            help_menu("i")
-            wait_for("the contents", lambda: window(session, pid, "Discora Help - Discora Help"))
-            session.screenshot(os.path.join(shots, "help-contents.png"))
-            session.click(help_window.x + help_window.width - 30, help_window.y + 12)
-            help_menu("a")
-            wait_for("the About box", lambda: window(session, pid, "About Discora"))
-            time.sleep(0.5)
-            session.screenshot(os.path.join(shots, "about.png"))
+            wait_for("the help on the new-game dialog",
+                     lambda: [t for t in session.toplevels(pid) if t.name == HELP_TITLE],
+                     timeout=10)
+            if shots:
+                os.makedirs(shots, exist_ok=True)
+                session.screenshot(os.path.join(shots, "help-new-game.png"))
     finally:
         shutil.rmtree(prefix, ignore_errors=True)
 

@@ -2,8 +2,9 @@
 # Installs the Debian packages Discora needs to build, run and test, if any are missing.
 #   ensure-packages.sh             what building and the headless tests need
 #   ensure-packages.sh --desktop   also what the desktop tests need: an X server in memory, a
-#                                  window manager, input events and window properties from the
-#                                  command line, screenshots
+#                                  window manager, Wayland compositors (sway, weston), input
+#                                  events and window properties from the command line,
+#                                  screenshots, the accessibility tree (AT-SPI)
 # Runs as root or through sudo. Recommended packages are left out on purpose: the GTK platform
 # theme they bring replaces Qt's own file dialog, and openbox and imagemagick would pull in a
 # whole desktop.
@@ -18,6 +19,11 @@ packages=(
 )
 if [ "${1:-}" = "--desktop" ]; then
   packages+=(python3 xvfb xauth xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils)
+  # Wayland compositors in memory, keys, screenshots, and the wlroots pointer protocol (its
+  # description ships with the Rust wayland-protocols sources) for the tests' pointer client.
+  packages+=(sway wtype grim weston libwayland-dev librust-wayland-protocols-dev)
+  # The accessibility tree: a private session bus, the accessibility bus, and AT-SPI for Python.
+  packages+=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 fi
 
 missing=()
