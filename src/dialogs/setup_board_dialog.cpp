@@ -33,6 +33,8 @@ SetupBoard::SetupBoard(SetupBoardHost& host, QWidget* desk)
         auto* b = new QToolButton(client());
         b->setGeometry(place);
         b->setToolTip(tip);
+        // A picture button: a screen reader names it by what its tooltip says.
+        b->setAccessibleName(tip);
         b->setFocusPolicy(Qt::NoFocus);
         const QSize face = place.size() - QSize(8, 8);
         b->setIconSize(face);

@@ -53,6 +53,7 @@ TEST_F(SetupBoardWindowTest, OpensAsAToolWindowBesideTheGame) {
         {setup->Command2, "Cancel"}};
     for (const auto& [button, tip] : buttons) {
         EXPECT_EQ(button->toolTip(), tip);
+        EXPECT_EQ(button->accessibleName(), tip);
         EXPECT_FALSE(button->icon().isNull()) << tip;
     }
 
