@@ -17,6 +17,7 @@
 #include "widgets/desk_window.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
+#include "widgets/slide_off.h"
 #include "widgets/twips.h"
 
 namespace discora {
@@ -210,22 +211,19 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAbout::SlideDown(int step, int pauseMs) {
-    const int screenHeight = ScreenSizeTwips().height();
-    for (int top = y() * kTwipsPerPixel; top <= screenHeight; top += step) {
-        move(x(), Px(top));
-        if (pauseMs > 0) {
-            WaitInEventLoop(pauseMs);
-        } else {
-            QApplication::processEvents();
-        }
-    }
+    SlideOffScreen(
+        this, y() * kTwipsPerPixel, ScreenSizeTwips().height(), step, pauseMs,
+        [this](int top) { move(x(), Px(top)); }, [this] { Unload(); });
 }
 
 void frmAbout::CloseAbout() {
     if (closing_) return;
     closing_ = true;
-    if (host_.AnimateWindows()) SlideDown(150, 20);
-    Unload();
+    if (host_.AnimateWindows()) {
+        SlideDown(150, 20);
+    } else {
+        Unload();
+    }
 }
 
 void frmAbout::CloseByKey() {
@@ -233,7 +231,6 @@ void frmAbout::CloseByKey() {
     closing_ = true;
     // A key slides the box away whether or not Animate Windows is on.
     SlideDown(200, 0);
-    Unload();
 }
 
 void frmAbout::Unload() {

@@ -66,7 +66,7 @@ class frmAbout : public QWidget {
     void LoadLicense();
     void SetCloseLook(CloseLook look);
     void HoverClose();
-    // Moves the box down in steps of `step` twips until it is off the screen.
+    // Slides the box down in steps of `step` twips until it is off the screen, then unloads it.
     void SlideDown(int step, int pauseMs);
     void CloseByKey();
     void Unload();

@@ -20,6 +20,7 @@
 #include "widgets/desk_window.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
+#include "widgets/slide_off.h"
 #include "widgets/twips.h"
 
 namespace discora {
@@ -259,17 +260,18 @@ void KeyCustom::OkClick() {
 void KeyCustom::CancelClick() {
     if (closing_) return;
     closing_ = true;
-    if (host_.AnimateWindows()) SlideAway();
-    host_.RestoreGameWindow();
-    close();
+    if (!host_.AnimateWindows()) {
+        Unload();
+        return;
+    }
+    SlideOffScreen(
+        this, y() * kTwipsPerPixel, ScreenSizeTwips().height(), 200, 20,
+        [this](int top) { move(x(), top / kTwipsPerPixel); }, [this] { Unload(); });
 }
 
-void KeyCustom::SlideAway() {
-    const int screenHeightTwips = ScreenSizeTwips().height();
-    for (int top = y() * kTwipsPerPixel; top <= screenHeightTwips; top += 200) {
-        move(x(), top / kTwipsPerPixel);
-        WaitInEventLoop(20);
-    }
+void KeyCustom::Unload() {
+    host_.RestoreGameWindow();
+    close();
 }
 
 void KeyCustom::closeEvent(QCloseEvent* event) {

@@ -100,7 +100,8 @@ class KeyCustom : public QWidget {
     void HoverButton(LabelButton* over, LabelButton* other, const QString& help);
     void HoverOver(QObject* watched);
     void SetCaptionColours(bool checkWhite, bool frameWhite);
-    void SlideAway();
+    // Closes the dialog and brings the game window back.
+    void Unload();
 
     KeyboardHost& host_;
     int direction_ = 0;

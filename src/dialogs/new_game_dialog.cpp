@@ -19,6 +19,7 @@
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
 #include "widgets/quit_question.h"
+#include "widgets/slide_off.h"
 #include "widgets/twips.h"
 
 namespace discora {
@@ -132,27 +133,29 @@ void Form3::ModeClick() {
 }
 
 void Form3::BeginClick() {
+    // One game per dialog: a second click while it slides away begins nothing.
+    if (closing_) return;
+    closing_ = true;
     NewGameChoice choice;
     choice.againstComputer = mode[0]->isChecked();
     choice.blackStarts = plyr[1]->isChecked();
     choice.userWhite = Frame3->isEnabled() && clr[0]->isChecked();
     host_.BeginGame(choice);
-    if (host_.AnimateWindows()) {
-        extbtn->setEnabled(false);
-        SlideAway();
+    if (!host_.AnimateWindows()) {
+        Unload();
+        return;
     }
+    extbtn->setEnabled(false);
+    SlideOffScreen(
+        this, x() * kTwipsPerPixel, ScreenSizeTwips().width(), 200, 20,
+        [this](int left) { move(left / kTwipsPerPixel, y()); }, [this] { Unload(); });
+}
+
+void Form3::Unload() {
     extbtn->setEnabled(true);
     hide();
     host_.RestoreGameWindow();
     deleteLater();
-}
-
-void Form3::SlideAway() {
-    const int screenWidthTwips = ScreenSizeTwips().width();
-    for (int left = x() * kTwipsPerPixel; left <= screenWidthTwips; left += 200) {
-        move(left / kTwipsPerPixel, y());
-        WaitInEventLoop(20);
-    }
 }
 
 void Form3::QuitClick() {

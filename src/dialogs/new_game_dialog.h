@@ -69,9 +69,11 @@ class Form3 : public QWidget {
   private:
     void HoverOver(QObject* watched);
     void SetFrameColours(QGroupBox* white);
-    void SlideAway();
+    // Closes the dialog once a game has begun and brings the game window back.
+    void Unload();
 
     NewGameHost& host_;
+    bool closing_ = false;
 };
 
 // Opens the new-game dialog alone on the desk, with the game window out of sight, and returns

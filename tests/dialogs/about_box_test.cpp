@@ -16,6 +16,7 @@
 #include "files/license_text.h"
 #include "maker.h"
 #include "platform/screen.h"
+#include "support/qt_wait.h"
 #include "support/scratch_folder.h"
 #include "widgets/label_button.h"
 #include "widgets/twips.h"
@@ -149,7 +150,8 @@ TEST_F(AboutBoxTest, ClicksCloseWithTheirSlideKeysAlwaysSlide) {
         const int startTwips = box->y() * kTwipsPerPixel;
         moves.tops.clear();
         c.act(*box);
-        EXPECT_TRUE(Gone());
+        // The slide runs on the event loop once the click or key has been handled.
+        ASSERT_TRUE(WaitUntil([&] { return Gone(); }));
         if (c.stepTwips == 0) {
             EXPECT_TRUE(moves.tops.empty());
             continue;

@@ -14,6 +14,7 @@
 
 #include "platform/game_clock.h"
 #include "platform/screen.h"
+#include "support/qt_wait.h"
 #include "widgets/label_button.h"
 
 namespace discora::test {
@@ -223,7 +224,11 @@ TEST_F(KeyboardDialogTest, WithAnimationTheDialogSlidesDownOffTheScreen) {
         MoveWatch watch;
         dialog->installEventFilter(&watch);
         dialog->CancelClick();
-        dialog->removeEventFilter(&watch);
+        // The slide runs on the event loop; the dialog deletes itself at its end.
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return dialog.isNull();
+        }));
         SetClockScale(1);
         if (!animate) {
             EXPECT_TRUE(watch.tops.empty());
