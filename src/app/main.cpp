@@ -11,6 +11,7 @@
 #include "platform/first_copy_call.h"
 #include "platform/qt_services.h"
 #include "platform/quiet_audio_messages.h"
+#include "platform/session_end.h"
 #include "ui/backdrop.h"
 #include "ui/game_form.h"
 
@@ -62,6 +63,12 @@ int main(int argc, char* argv[]) {
             discora::ShowAlreadyRunningNotice(&backdrop, discora::kAlreadyRunning);
         });
     }
+    // A logout or a shutdown keeps the player's options, as Quit does; the running copy's
+    // socket goes with its listener.
+    discora::SessionEndWatch sessionEnd([&] {
+        listener.reset();
+        window.EndSession();
+    });
     window.Load();
     return app.exec();
 }

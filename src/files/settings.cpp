@@ -190,9 +190,13 @@ std::string SettingsFileText(const GameState& g) {
     return text;
 }
 
-void SaveSettings(const GameState& g, GameWindow& window) {
+bool WriteSettingsFile(const GameState& g) {
     const PrivateFolder* folder = HeldPrivateFolder(g.TempDir);
-    if (!folder || !folder->Write(kSettingsFileName, SettingsFileText(g)))
+    return folder && folder->Write(kSettingsFileName, SettingsFileText(g));
+}
+
+void SaveSettings(const GameState& g, GameWindow& window) {
+    if (!WriteSettingsFile(g))
         window.MessageBox(kSaveError, MsgIcon::Critical, MsgButtons::Ok,
                           "Discora - Save Settings Error");
 }

@@ -23,6 +23,10 @@ void LoadSettings(GameState& g, GameWindow& window,
 // one message.
 void SaveSettings(const GameState& g, GameWindow& window);
 
+// SaveSettings without a message: true when the file was written. For the end of a session,
+// when no box can be answered any more.
+bool WriteSettingsFile(const GameState& g);
+
 // The whole file as SaveSettings writes it.
 std::string SettingsFileText(const GameState& g);
 

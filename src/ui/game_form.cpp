@@ -262,6 +262,11 @@ void Form2::QuitClick() {
     services_.EndProgram();
 }
 
+void Form2::EndSession() {
+    WriteSettingsFile(g_);
+    services_.EndProgram();
+}
+
 void Form2::LevelClick(int level) {
     g_.Level = static_cast<std::int16_t>(level);
     ShowLevel(g_, *this);

@@ -45,6 +45,10 @@ class Form2 : public QMainWindow,
     // gives the game its first state and opens the new-game dialog.
     void Load();
 
+    // The end of the player's session (a logout, SIGTERM): writes the settings as Quit does,
+    // without a question or a box, and ends the program.
+    void EndSession();
+
     // Use Keyboard: switches keyboard play on or off and turns the menu's check mark over. The
     // tutor calls it too, to switch keyboard play off before it starts.
     void KeyboardClick();

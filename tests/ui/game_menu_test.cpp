@@ -90,6 +90,19 @@ TEST_F(GameWindowTest, QuitDeclinedThenConfirmed) {
     EXPECT_EQ(restarted.levelText(), "3");
 }
 
+TEST_F(GameWindowTest, SessionEndKeepsTheOptionsWithoutAsking) {
+    StartGame();
+    form->action(Menu::Level3)->trigger();
+    form->action(Menu::AnimateWindows)->trigger();
+    const std::size_t messages = services.Messages().size();
+    form->EndSession();
+    EXPECT_TRUE(services.ended);
+    EXPECT_EQ(services.Messages().size(), messages) << "no question, no box";
+    const std::string written = ReadFile(dir + "/discora.ini");
+    EXPECT_NE(written.find("LastLevel=3\r\n"), std::string::npos);
+    EXPECT_NE(written.find("Windows=True\r\n"), std::string::npos);
+}
+
 TEST_F(GameWindowTest, LevelsAndSwitches) {
     StartGame();
     EXPECT_TRUE(form->action(Menu::Level1)->isChecked());
