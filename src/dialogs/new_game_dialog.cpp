@@ -192,11 +192,21 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form3::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        host_.ShowHelp(kNewGameHelpTopic);
-        return;
+    switch (event->key()) {
+        case Qt::Key_F1:
+            host_.ShowHelp(kNewGameHelpTopic);
+            return;
+        // Begin is the dialog's default action and Quit its way out, as a dialog's buttons are.
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (okbtn->isEnabled()) BeginClick();
+            return;
+        case Qt::Key_Escape:
+            if (extbtn->isEnabled()) QuitClick();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 void Form3::SetFrameColours(QGroupBox* white) {

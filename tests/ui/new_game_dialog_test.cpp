@@ -118,6 +118,33 @@ TEST_F(GameWindowTest, QuitFromTheDialogAsksFirst) {
                                         "you sure you want to quit?")));
 }
 
+TEST_F(GameWindowTest, ReturnBeginsAndEscapeQuitsWithItsQuestion) {
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(enter == Qt::Key_Return ? "Return" : "keypad Enter");
+        TearDown();
+        SetUp();
+        services.log.clear();
+        services.answers = {MsgResult::No};
+        bool stayed = false;
+        AnswerNewGameDialog({.againstComputer = true}, [&](Form3& dialog) {
+            QTest::keyClick(dialog.mode[0], Qt::Key_Escape);
+            stayed = dialog.isVisible();
+            // Player vs Player, then the key: the game it begins is that one, not the
+            // computer game the answering helper would begin afterwards.
+            dialog.mode[1]->click();
+            QTest::keyClick(dialog.mode[1], enter);
+        });
+        form->Load();
+        EXPECT_TRUE(stayed) << "Escape's question answered No keeps the dialog";
+        EXPECT_EQ(services.Messages(),
+                  std::vector<std::string>{"message exclamation [Discora - Confirm Quit] Are you "
+                                           "sure you want to quit?"});
+        EXPECT_FALSE(services.ended);
+        EXPECT_EQ(game.GameMode, 0) << "the key began the game chosen in the dialog";
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
 TEST_F(GameWindowTest, SlidingDialogKeepsQuitDisabledUntilItHasGone) {
     game.AnimWindows = kTrue;
     std::vector<bool> quitEnabledDuringSlide;
