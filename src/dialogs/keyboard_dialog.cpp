@@ -323,8 +323,9 @@ bool KeyCustom::eventFilter(QObject* watched, QEvent* event) {
 
 void KeyCustom::HoverButton(LabelButton* over, LabelButton* other, const QString& help) {
     SetLook(other, Look::Normal);
-    // The sound is heard once per entry: a label already lit stays as it is.
-    if (looks_[over == Command1 ? 0 : 1] != Look::Normal) return;
+    // The sound is heard once per entry: a label already lit stays as it is; one that cannot
+    // act now stays grey and silent.
+    if (!over->isEnabled() || looks_[over == Command1 ? 0 : 1] != Look::Normal) return;
     status->setText(help);
     SetLook(over, Look::Lit);
     host_.PlayHoverSound();

@@ -236,7 +236,8 @@ void Form3::HoverOver(QObject* watched) {
         LabelButton* other = watched == okbtn ? extbtn : okbtn;
         other->setTextColor(ButtonText());
         // The first movement over the button lights it up and sounds; later ones change nothing.
-        if (over->textColor() == ButtonText()) {
+        // A button that cannot act now stays grey and silent.
+        if (over->isEnabled() && over->textColor() == ButtonText()) {
             status->setText(over == okbtn ? "Begin the game" : "Quit Discora");
             over->setTextColor(Qt::yellow);
             host_.PlayHoverSound();

@@ -142,8 +142,9 @@ bool Tutor::eventFilter(QObject* watched, QEvent* event) {
 
 void Tutor::HoverOver(LabelButton* over, LabelButton* other) {
     other->setTextColor(ButtonText());
-    // The first movement over the button lights it up and sounds; later ones change nothing.
-    if (over->textColor() == ButtonText()) {
+    // The first movement over the button lights it up and sounds; later ones change nothing. A
+    // button that cannot act now stays grey and silent.
+    if (over->isEnabled() && over->textColor() == ButtonText()) {
         over->setTextColor(Qt::yellow);
         host_.PlayHoverSound();
     }

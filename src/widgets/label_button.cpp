@@ -67,7 +67,15 @@ void LabelButton::Render() {
         }
         html += caption_[i] == ' ' ? QString("&nbsp;") : QString(caption_[i]).toHtmlEscaped();
     }
-    setText(QString("<span style=\"color:%1\">%2</span>").arg(color_.name(), html));
+    // Greyed while it cannot act, as the toolkit greys a disabled control.
+    const QColor shown =
+        isEnabled() ? color_ : palette().color(QPalette::Disabled, QPalette::WindowText);
+    setText(QString("<span style=\"color:%1\">%2</span>").arg(shown.name(), html));
+}
+
+void LabelButton::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) Render();
 }
 
 }  // namespace discora

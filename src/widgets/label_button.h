@@ -27,6 +27,7 @@ class LabelButton : public QLabel {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void Render();

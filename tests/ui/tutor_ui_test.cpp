@@ -219,6 +219,16 @@ TEST_F(TutorWindowTest, HoverLightsOneButtonWithOneSound) {
     EXPECT_EQ(Count("effect hover.trb"), 2);
     Hover(tutor);
     EXPECT_NE(tutor->Command2->textColor(), QColor(Qt::yellow));
+
+    // Next while it cannot act: grey, and the mouse neither lights it nor sounds.
+    tutor->EnableNext(false);
+    const QString grey = tutor->palette().color(QPalette::Disabled, QPalette::WindowText).name();
+    EXPECT_TRUE(tutor->Command1->text().contains(grey)) << tutor->Command1->text().toStdString();
+    Hover(tutor->Command1);
+    EXPECT_NE(tutor->Command1->textColor(), QColor(Qt::yellow));
+    EXPECT_EQ(Count("effect hover.trb"), 2);
+    tutor->EnableNext(true);
+    EXPECT_FALSE(tutor->Command1->text().contains(grey));
 }
 
 TEST_F(TutorWindowTest, StartingSwitchesKeyboardPlayOff) {
