@@ -6,13 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "art/artwork.h"
 #include "art/maker_logo.h"
 #include "files/license_text.h"
 #include "maker.h"
-#include "platform/game_clock.h"
 #include "platform/screen.h"
 #include "widgets/desk_window.h"
 #include "widgets/fonts.h"

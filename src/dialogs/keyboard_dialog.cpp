@@ -10,12 +10,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 #include "art/artwork.h"
 #include "art/keyboard_art.h"
-#include "platform/game_clock.h"
 #include "platform/screen.h"
 #include "widgets/desk_window.h"
 #include "widgets/fonts.h"

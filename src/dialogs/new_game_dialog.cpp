@@ -10,10 +10,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "art/artwork.h"
-#include "platform/game_clock.h"
 #include "platform/screen.h"
 #include "widgets/desk_window.h"
 #include "widgets/fonts.h"

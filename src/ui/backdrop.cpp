@@ -77,7 +77,9 @@ void Form1::CloseWindowInUse() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+    // Every event of the program passes here: the cheap test first.
+    if ((event->type() != QEvent::MouseButtonPress && event->type() != QEvent::KeyPress) ||
+        !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
         return QWidget::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::MouseButtonPress) {

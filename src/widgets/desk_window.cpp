@@ -128,8 +128,13 @@ QWidget* DeskWindowOf(QWidget* widget) {
     return widget;
 }
 
+// The window takes the keys itself (About) or through its focus proxy (the game window).
+bool TakesKeysItself(const QWidget* window) {
+    return window->focusProxy() || (window->focusPolicy() & Qt::ClickFocus);
+}
+
 bool WindowTakesKeys(const QWidget* window) {
-    if (window->focusProxy() || (window->focusPolicy() & Qt::ClickFocus)) return true;
+    if (TakesKeysItself(window)) return true;
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
     return std::any_of(controls.begin(), controls.end(), ControlTakesKeys);
 }
@@ -137,7 +142,7 @@ bool WindowTakesKeys(const QWidget* window) {
 void GiveKeysTo(QWidget* window) {
     if (!window || !window->isVisible()) return;
     window->window()->activateWindow();
-    if (WindowTakesKeys(window)) {
+    if (TakesKeysItself(window)) {
         window->setFocus(Qt::OtherFocusReason);
         return;
     }
