@@ -31,6 +31,7 @@ class SilentWindow : public GameWindow, public GameControls {
     void ShowLevelDisplay(bool) override {}
     void RestoreGameWindow() override {}
     void SetTurnTimerEnabled(bool) override {}
+    void ShowBoardBusy(bool) override {}
     void DrawBoard() override {}
     void CloseSetupBoard() override {}
 };

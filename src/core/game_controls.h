@@ -44,6 +44,10 @@ class GameControls {
     // Brings the game window back from the minimised state.
     virtual void RestoreGameWindow() = 0;
     virtual void SetTurnTimerEnabled(bool enabled) = 0;
+    // While the board is busy (the computer's move or a suggestion pending, a move in play) the
+    // entries that need it free, Suggest Move and Setup Board, show disabled, whatever the game
+    // has set them to.
+    virtual void ShowBoardBusy(bool busy) = 0;
     virtual void DrawBoard() = 0;
     // Closes the setup-board window if it is open.
     virtual void CloseSetupBoard() = 0;

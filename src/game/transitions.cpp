@@ -1,5 +1,6 @@
 #include "game/transitions.h"
 
+#include "core/play.h"
 #include "core/rules.h"
 
 namespace discora {
@@ -40,6 +41,7 @@ void ShowGameMode(const GameState& g, GameControls& controls) {
 
 void ArmTurnTimer(const GameState& g, GameControls& controls) {
     if (g.TurnTimerTicking) return;
+    controls.ShowBoardBusy(!BoardFree(g));
     controls.SetTurnTimerEnabled(g.TimerJob != kNoJob);
 }
 

@@ -27,7 +27,8 @@ void ShowLevel(const GameState& g, GameControls& controls);
 void ShowGameMode(const GameState& g, GameControls& controls);
 
 // Runs the turn timer exactly while a job waits for it, so that an idle game wakes nothing up.
-// During a tick it does nothing: the tick re-arms the timer itself when it ends.
+// During a tick it does nothing: the tick re-arms the timer itself when it ends. The menus show
+// whether the board is busy.
 void ArmTurnTimer(const GameState& g, GameControls& controls);
 
 }  // namespace discora

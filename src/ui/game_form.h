@@ -76,6 +76,7 @@ class Form2 : public QMainWindow,
     void ShowLevelDisplay(bool shown) override;
     void RestoreGameWindow() override;  // also NewGameHost's
     void SetTurnTimerEnabled(bool enabled) override;
+    void ShowBoardBusy(bool busy) override;
     void DrawBoard() override;
     void CloseSetupBoard() override;
     void CloseTutor() override;

@@ -114,6 +114,10 @@ void Form2::SetTurnTimerEnabled(bool enabled) {
     }
 }
 
+void Form2::ShowBoardBusy(bool busy) {
+    menus_->SetBoardBusy(busy);
+}
+
 void Form2::DrawBoard() {
     board_->DrawBoard();
 }

@@ -59,8 +59,29 @@ GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
     add(help, Menu::About, "&About");
 }
 
+namespace {
+
+bool NeedsFreeBoard(Menu item) {
+    return item == Menu::SuggestMove || item == Menu::SetupBoard;
+}
+
+}  // namespace
+
 void GameMenus::SetEnabled(Menu item, bool enabled) {
-    actions_.at(item)->setEnabled(enabled);
+    enabled_[item] = enabled;
+    Apply(item);
+}
+
+void GameMenus::SetBoardBusy(bool busy) {
+    boardBusy_ = busy;
+    Apply(Menu::SuggestMove);
+    Apply(Menu::SetupBoard);
+}
+
+void GameMenus::Apply(Menu item) {
+    const auto wanted = enabled_.find(item);
+    const bool enabled = wanted == enabled_.end() || wanted->second;
+    actions_.at(item)->setEnabled(enabled && !(boardBusy_ && NeedsFreeBoard(item)));
 }
 
 void GameMenus::SetChecked(Menu item, bool checked) {

@@ -17,7 +17,10 @@ class GameMenus : public QObject {
   public:
     GameMenus(QMenuBar* bar, QObject* parent);
 
+    // Whether the game lets the item act; while the board is busy the items that need it free
+    // stay disabled all the same.
     void SetEnabled(Menu item, bool enabled);
+    void SetBoardBusy(bool busy);
     void SetChecked(Menu item, bool checked);
     bool IsChecked(Menu item) const;
     QAction* action(Menu item) const { return actions_.at(item); }
@@ -26,7 +29,11 @@ class GameMenus : public QObject {
     void triggered(Menu item);
 
   private:
+    void Apply(Menu item);
+
     std::map<Menu, QAction*> actions_;
+    std::map<Menu, bool> enabled_;
+    bool boardBusy_ = false;
 };
 
 }  // namespace discora

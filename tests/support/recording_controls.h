@@ -29,6 +29,7 @@ class RecordingControls : public GameControls {
     void SetTurnTimerEnabled(bool enabled) override {
         log_.push_back(enabled ? "timer on" : "timer off");
     }
+    void ShowBoardBusy(bool busy) override { log_.push_back(busy ? "board busy" : "board free"); }
     void DrawBoard() override { log_.push_back("board drawn"); }
     void CloseSetupBoard() override { log_.push_back("setup board closed"); }
     void CloseTutor() override { log_.push_back("tutor closed"); }

@@ -56,6 +56,26 @@ TEST_F(GameWindowTest, SuggestionWhileTheComputerIsToMoveIsIgnored) {
     EXPECT_EQ(form->blackScoreText(), "4");
 }
 
+TEST_F(GameWindowTest, SuggestAndSetupBoardAreDisabledWhileTheBoardIsBusy) {
+    auto menusEnabled = [&] {
+        return std::pair(form->action(Menu::SuggestMove)->isEnabled(),
+                         form->action(Menu::SetupBoard)->isEnabled());
+    };
+    const std::pair disabled(false, false), enabled(true, true);
+    StartGame({.blackStarts = true, .userBlack = false});  // the computer (black) opens
+    ASSERT_EQ(game.TimerJob, kComputerToMove);
+    EXPECT_EQ(menusEnabled(), disabled);
+    ASSERT_TRUE(WaitUntil([&] { return game.TimerJob == kComputerSquareShown; }));
+    EXPECT_EQ(menusEnabled(), disabled) << "the search's end enabled them again";
+    ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
+    EXPECT_EQ(menusEnabled(), enabled);
+
+    form->action(Menu::SuggestMove)->trigger();
+    EXPECT_EQ(menusEnabled(), disabled);
+    ASSERT_TRUE(WaitUntil([&] { return game.TimerJob == kNoJob; }));
+    EXPECT_EQ(menusEnabled(), enabled);
+}
+
 TEST_F(GameWindowTest, NewDuringTheComputersPauseDropsTheShownMove) {
     StartGame({.blackStarts = true, .userBlack = false});
     ASSERT_TRUE(WaitUntil([&] { return game.TimerJob == kComputerSquareShown; }));
