@@ -12,6 +12,7 @@
 #include "files/license_text.h"
 #include "maker.h"
 #include "platform/screen.h"
+#include "widgets/accessible_role.h"
 #include "widgets/desk_window.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
@@ -56,6 +57,7 @@ frmAbout::frmAbout(AboutHost& host, QWidget* owner)
     : QWidget(owner ? owner->parentWidget() : nullptr), host_(host), owner_(owner) {
     setObjectName("frmAbout");
     setWindowTitle("About Discora");
+    ShowToAccessibilityAs(this, QAccessible::Dialog);
     setAccessibleName("About Discora");
     // A key anywhere in the box closes it, so the box itself takes the keys.
     setFocusPolicy(Qt::StrongFocus);

@@ -15,6 +15,7 @@
 #include "art/artwork.h"
 #include "art/keyboard_art.h"
 #include "platform/screen.h"
+#include "widgets/accessible_role.h"
 #include "widgets/desk_window.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
@@ -101,6 +102,7 @@ class EnterSymbol : public QWidget {
 
 KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(host) {
     setObjectName("keyboardDialog");
+    ShowToAccessibilityAs(this, QAccessible::Dialog);
     setAccessibleName("Keyboard Settings");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Px(5325), Px(3405));
@@ -116,10 +118,11 @@ KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(h
     Title->setFont(GameFont(12, true));
     SetColours(Title, kBrightGreen);
 
-    Command3 = new QLabel(this);
+    Command3 = new LabelButton(this);
     Command3->setGeometry(TwipRect(4785, 30, 405, 375));
     Command3->setToolTip("Help.");
-    Command3->setMouseTracking(true);
+    Command3->setAccessibleName("Help");
+    connect(Command3, &LabelButton::clicked, this, [this] { host_.OpenHelp(); });
 
     Image1 = new QLabel(this);
     Image1->setGeometry(TwipRect(2355, 600, 2415, 855));
@@ -179,13 +182,15 @@ KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(h
     connect(Option2, &QRadioButton::clicked, this, &KeyCustom::Option2Click);
     connect(Command1, &LabelButton::clicked, this, &KeyCustom::OkClick);
     connect(CnclBtn, &LabelButton::clicked, this, &KeyCustom::CancelClick);
+    // The help picture comes after the buttons, so that the keys start in the first key box.
+    setTabOrder(CnclBtn, Command3);
 
     MoveToScreenCentre(this);
 }
 
 void KeyCustom::Load() {
     host_.HideGameWindow();
-    Command3->setPixmap(art::HelpIcon(Command3->width(), devicePixelRatioF()));
+    Command3->setPicture(art::HelpIcon(Command3->width(), devicePixelRatioF()));
     Image1->setPixmap(art::KeyboardPicture(Image1->size(), devicePixelRatioF()));
     const KeyboardKeys keys = host_.CurrentKeys();
     Check1->setChecked(keys.arrowKeys);
@@ -315,7 +320,6 @@ void KeyCustom::mouseMoveEvent(QMouseEvent* event) {
 
 bool KeyCustom::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) HoverOver(watched);
-    if (event->type() == QEvent::MouseButtonRelease && watched == Command3) host_.OpenHelp();
     return QWidget::eventFilter(watched, event);
 }
 

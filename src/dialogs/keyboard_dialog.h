@@ -56,7 +56,7 @@ class KeyCustom : public QWidget {
 
     // Controls, as the tests and the hover texts know them.
     QLabel* Title = nullptr;
-    QLabel* Command3 = nullptr;  // help
+    LabelButton* Command3 = nullptr;  // help
     QLabel* Image1 = nullptr;
     QLineEdit* TextUp = nullptr;
     QLineEdit* TextDown = nullptr;

@@ -13,6 +13,7 @@
 
 #include "art/artwork.h"
 #include "platform/screen.h"
+#include "widgets/accessible_role.h"
 #include "widgets/desk_window.h"
 #include "widgets/fonts.h"
 #include "widgets/label_button.h"
@@ -62,6 +63,7 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QRect& geome
 Form3::Form3(NewGameHost& host, const QString& quitCaption, QWidget* desk)
     : QWidget(desk), host_(host) {
     setObjectName("newGameDialog");
+    ShowToAccessibilityAs(this, QAccessible::Dialog);
     setAccessibleName("New Game");
     setFixedSize(Px(5820), Px(3315));
     setWindowTitle("Discora");
@@ -95,11 +97,11 @@ Form3::Form3(NewGameHost& host, const QString& quitCaption, QWidget* desk)
     status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status->setMouseTracking(true);
 
-    Command3 = new QLabel(this);
+    Command3 = new LabelButton(this);
     Command3->setGeometry(12, 166, 36, 36);
-    Command3->setPixmap(art::HelpIcon(36, devicePixelRatioF()));
+    Command3->setPicture(art::HelpIcon(36, devicePixelRatioF()));
     Command3->setToolTip("Help");
-    Command3->setMouseTracking(true);
+    Command3->setAccessibleName("Help");
 
     okbtn = new LabelButton("Begin", "Begin the game with selected options.",
                             QRect(196, 166, 84, 36), PlayfulFont(15, true), this);
@@ -113,6 +115,7 @@ Form3::Form3(NewGameHost& host, const QString& quitCaption, QWidget* desk)
         connect(option, &QRadioButton::clicked, this, &Form3::ModeClick);
     connect(okbtn, &LabelButton::clicked, this, &Form3::BeginClick);
     connect(extbtn, &LabelButton::clicked, this, &Form3::QuitClick);
+    connect(Command3, &LabelButton::clicked, this, [this] { host_.ShowHelp(kNewGameHelpTopic); });
 
     MoveToScreenCentre(this);
 }
@@ -183,9 +186,6 @@ void Form3::mouseMoveEvent(QMouseEvent* event) {
 
 bool Form3::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) HoverOver(watched);
-    if (watched == Command3 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        host_.ShowHelp(kNewGameHelpTopic);
     return QWidget::eventFilter(watched, event);
 }
 

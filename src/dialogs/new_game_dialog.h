@@ -47,7 +47,7 @@ class Form3 : public QWidget {
     QGroupBox* Frame3 = nullptr;
     LabelButton* okbtn = nullptr;
     LabelButton* extbtn = nullptr;
-    QLabel* Command3 = nullptr;  // help
+    LabelButton* Command3 = nullptr;  // help
     QLabel* status = nullptr;
     QLabel* Title = nullptr;
 

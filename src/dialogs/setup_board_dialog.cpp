@@ -1,5 +1,6 @@
 #include "dialogs/setup_board_dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -35,7 +36,8 @@ SetupBoard::SetupBoard(SetupBoardHost& host, QWidget* desk)
         b->setToolTip(tip);
         // A picture button: a screen reader names it by what its tooltip says.
         b->setAccessibleName(tip);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab from the game window; a click leaves the keys where they are.
+        b->setFocusPolicy(Qt::TabFocus);
         const QSize face = place.size() - QSize(8, 8);
         b->setIconSize(face);
         b->setIcon(QIcon(art::SetupButtonPicture(picture, face, devicePixelRatioF())));
@@ -91,10 +93,12 @@ void SetupBoard::closeEvent(QCloseEvent* event) {
 
 void SetupBoard::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command3->click();
+        // The button with the focus, else Clear, the default button.
+        auto* focused = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        (focused && isAncestorOf(focused) ? focused : Command3)->click();
         return;
     }
-    QWidget::keyPressEvent(event);
+    DeskWindow::keyPressEvent(event);
 }
 
 }  // namespace discora

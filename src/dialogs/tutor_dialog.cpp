@@ -30,6 +30,8 @@ QColor ButtonText() {
 LabelButton* MakeButton(QWidget* parent, const QString& caption, const QString& tip,
                         const QRect& place) {
     auto* button = new LabelButton(caption, tip, place, PlayfulFont(12, true), parent);
+    // Reached with Tab from the game window; a click leaves the keys where they are.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setTextColor(ButtonText());
     return button;
 }

@@ -65,6 +65,10 @@ QWidget* Form1::TopWindowTakingKeys() const {
     return nullptr;
 }
 
+bool Form1::focusNextPrevChild(bool next) {
+    return MoveFocusOnDesk(this, next) || QWidget::focusNextPrevChild(next);
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     CloseWindowInUse();

@@ -29,6 +29,8 @@ class Form1 : public QWidget, public ScreenDimmer {
     // A close request (Alt+F4, the compositor's close) goes to the window on the desk that the
     // player is using, which answers it as its own close request.
     void closeEvent(QCloseEvent* event) override;
+    // Tab moves among the controls of the window on the desk that holds the keys.
+    bool focusNextPrevChild(bool next) override;
     // A press on a window on the desk gives that window the keys, as a click on a window does;
     // Alt+F4 there is a close request where no window manager has taken it for one (no window
     // manager on X11, sway).

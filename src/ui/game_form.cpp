@@ -73,6 +73,7 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     canvas_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(canvas_);
     setFocusProxy(canvas_);
+    ShareTabOrderWithToolWindows(this);
     board_ = new BoardView(g_, canvas_);
     info_ = new InfoPanel(canvas_);
     menus_ = new GameMenus(menuBar(), this);

@@ -1,6 +1,7 @@
 #include "widgets/desk_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "widgets/accessible_role.h"
 #include "widgets/fonts.h"
 
 namespace discora {
@@ -21,9 +23,33 @@ int CaptionHeight(FrameLook look) {
     return look == FrameLook::Caption ? 20 : 16;
 }
 
+constexpr char kSharesTabOrder[] = "discoraSharesTabOrder";
+
 bool ControlTakesKeys(const QWidget* widget) {
     return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(widget->window()) &&
            widget->isEnabled();
+}
+
+bool SharesTabOrder(const QWidget* window) {
+    return window->property(kSharesTabOrder).toBool();
+}
+
+// The windows whose controls Tab visits from `window`.
+bool InTabOrderOf(const QWidget* window, const QWidget* other) {
+    if (other == window) return true;
+    if (!other || !other->isVisible()) return false;
+    const bool windowShares = SharesTabOrder(window) || !WindowTakesKeys(window);
+    const bool otherShares = SharesTabOrder(other) || !WindowTakesKeys(other);
+    return windowShares && otherShares;
+}
+
+// The window that a tool window serves: the visible window that shares its Tab order.
+QWidget* ServedWindow(QWidget* desk) {
+    for (QObject* child : desk->children()) {
+        auto* window = qobject_cast<QWidget*>(child);
+        if (window && window->isVisible() && SharesTabOrder(window)) return window;
+    }
+    return nullptr;
 }
 
 // Brings back the windows a window that stands alone put out of sight, once it closes.
@@ -88,10 +114,19 @@ void PaintWindowFrame(QPainter& painter, const QRect& outer, const QString& capt
 }
 
 DeskWindow::DeskWindow(QWidget* desk, FrameLook look) : QWidget(desk), look_(look) {
+    ShowToAccessibilityAs(this, QAccessible::Window);
     client_ = new QWidget(this);
     client_->move(FrameMargins(look).left(), FrameMargins(look).top());
     // Moves over the content that no control takes reach the window, as they would a frame.
     client_->setMouseTracking(true);
+}
+
+void DeskWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && parentWidget() && !WindowTakesKeys(this)) {
+        GiveKeysTo(ServedWindow(parentWidget()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DeskWindow::SetClientSize(const QSize& size) {
@@ -136,7 +171,28 @@ bool TakesKeysItself(const QWidget* window) {
 bool WindowTakesKeys(const QWidget* window) {
     if (TakesKeysItself(window)) return true;
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
-    return std::any_of(controls.begin(), controls.end(), ControlTakesKeys);
+    return std::any_of(controls.begin(), controls.end(), [](const QWidget* control) {
+        return ControlTakesKeys(control) && (control->focusPolicy() & Qt::ClickFocus);
+    });
+}
+
+void ShareTabOrderWithToolWindows(QWidget* window) {
+    window->setProperty(kSharesTabOrder, true);
+}
+
+bool MoveFocusOnDesk(QWidget* desk, bool forward) {
+    QWidget* focus = desk->focusWidget();
+    QWidget* holder = DeskWindowOf(focus);
+    if (!holder || focus->window() != desk) return false;
+    QWidget* next = focus;
+    do {
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+        if (next != focus && ControlTakesKeys(next) && InTabOrderOf(holder, DeskWindowOf(next))) {
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (next != focus);
+    return true;
 }
 
 void GiveKeysTo(QWidget* window) {

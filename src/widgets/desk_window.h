@@ -41,16 +41,27 @@ class DeskWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Escape on a window that never takes the keys gives them back to the window it serves.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     FrameLook look_;
     QWidget* client_ = nullptr;
 };
 
-// Whether `window` on the desk takes the keys when the player uses it: through itself, its focus
-// proxy or one of its controls. The setup board and the tutor do not: they never take the keys
-// from the game window.
+// Whether `window` on the desk takes the keys when the player clicks it: through itself, its
+// focus proxy or one of its controls. The setup board and the tutor do not: they never take the
+// keys from the game window, yet their buttons can be reached with Tab from it.
 bool WindowTakesKeys(const QWidget* window);
+
+// Makes the tool windows on the desk (the windows that never take the keys) part of `window`'s
+// Tab order: Tab goes from its controls on to theirs and back. The game window is such a window.
+void ShareTabOrderWithToolWindows(QWidget* window);
+
+// Moves the keys to the next (forward) or previous control in the Tab order of the window on
+// `desk` that holds them: its own controls only, or, for a window that shares its Tab order with
+// the tool windows, its controls and theirs. Returns false when the keys are not on the desk.
+bool MoveFocusOnDesk(QWidget* desk, bool forward);
 
 // Gives the keyboard to `window` on the desk: to its focus proxy, or to the first of its
 // controls that takes the focus. The desk becomes the active window.

@@ -1,13 +1,63 @@
 #include "widgets/label_button.h"
 
+#include <QAccessibleWidget>
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace discora {
 
+namespace {
+
+// What a screen reader finds: a push button named by its caption (or its accessible name, for
+// a picture) that its press action clicks.
+class LabelButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit LabelButtonAccessible(LabelButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->plainCaption();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    LabelButton* button() const { return static_cast<LabelButton*>(widget()); }
+};
+
+QAccessibleInterface* LabelButtonInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(LabelButton::staticMetaObject.className()))
+        return new LabelButtonAccessible(static_cast<LabelButton*>(object));
+    return nullptr;
+}
+
+void ShowLabelButtonsAsButtons() {
+    static const bool installed = [] {
+        QAccessible::installFactory(LabelButtonInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
 LabelButton::LabelButton(QWidget* parent) : QLabel(parent) {
+    ShowLabelButtonsAsButtons();
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::RichText);
     color_ = palette().color(QPalette::ButtonText);
@@ -36,10 +86,26 @@ void LabelButton::setCaption(const QString& caption) {
     if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1] != '&') {
         shortcut_ =
             new QShortcut(QKeySequence(QStringLiteral("Alt+") + caption[amp + 1]), window());
+        // The shortcut lives on the window, which may hold other frames: only a button in
+        // sight answers it.
         connect(shortcut_, &QShortcut::activated, this, [this] {
-            if (isEnabled()) emit clicked();
+            if (isVisible()) click();
         });
     }
+    Render();
+}
+
+QString LabelButton::plainCaption() const {
+    QString plain;
+    for (int i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == '&' && i + 1 < caption_.size()) ++i;
+        plain += caption_[i];
+    }
+    return plain;
+}
+
+void LabelButton::setPicture(const QPixmap& picture) {
+    picture_ = picture;
     Render();
 }
 
@@ -48,13 +114,40 @@ void LabelButton::setTextColor(const QColor& color) {
     Render();
 }
 
+void LabelButton::click() {
+    if (isEnabled()) emit clicked();
+}
+
 void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        isEnabled())
-        emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
+}
+
+void LabelButton::keyPressEvent(QKeyEvent* event) {
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter;
+    if (!press || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) click();
+}
+
+void LabelButton::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void LabelButton::Render() {
+    if (!picture_.isNull()) {
+        setPixmap(picture_);
+        return;
+    }
     // The access key is shown underlined, as on a push button.
     QString html;
     for (int i = 0; i < caption_.size(); ++i) {

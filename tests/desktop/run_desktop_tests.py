@@ -152,7 +152,7 @@ class Game:
             return found
         for frame in self.session.frames(self.pid):
             if frame.name == TITLE and (frame.width, frame.height) != SCREEN and \
-                    self.session.find_all("Begin", "label", self.pid, under=frame):
+                    self.session.find_all("Begin", "push button", self.pid, under=frame):
                 return frame
         return None
 
@@ -171,7 +171,7 @@ class Game:
     def begin(self):
         """Presses Begin in the new-game dialog and waits for the game window."""
         self.wait_dialog()
-        self.session.click_on(self.wait("Begin", role="label"))
+        self.session.click_on(self.wait("Begin", role="push button"))
         wait_for("the new-game dialog to go after Begin", lambda: self.dialog() is None, 20)
         return wait_for("the game window after Begin", self.window, timeout=20)
 
@@ -609,9 +609,9 @@ def keyboard_dialog_over_about(session):
     game.wait_window(KEYBOARD)
     game.shot("keyboard-over-about")
     session.key("alt+o", "y")
-    dialogs = settle(lambda: len(game.find_all(KEYBOARD, role="filler")))
+    dialogs = settle(lambda: len(game.find_all(KEYBOARD, role="dialog")))
     check(dialogs == 1, f"{dialogs} keyboard dialogs after Customize keyboard was asked again")
-    session.click_on(game.wait("Cancel", role="label"))
+    session.click_on(game.wait("Cancel", role="push button"))
     game.gone(KEYBOARD)
     window = wait_for("the game window back", game.window, timeout=8)
     expect_on_screen(window, "game window")
