@@ -27,6 +27,31 @@ enum class Input {
 };
 
 // The one rule for whether the game takes an input now.
+//
+// Several of the game's steps wait with events running: the pause before the computer's move
+// and a suggestion's display (Delay in the turn timer), a move played out (its flip animation's
+// Delay, its sounds and messages), the new-game dialog's wait, and every message box and file
+// dialog. Input that arrives during such a wait re-enters the game, and this table decides what
+// of it runs:
+//
+//   what is going on                                Move   Square   Command   Anytime
+//   the player to move, nothing pending             yes    yes      yes       yes
+//   the computer's move or a suggestion pending,
+//     including the pause while its square shows    no     no (1)   yes (2)   yes
+//   a move played out                               no     no       no        yes
+//   the new-game dialog open                        -- the game window is out of sight; only
+//                                                      the dialog's own buttons and keys reach
+//                                                      the game (Begin as Command, Quit as
+//                                                      Anytime) --
+//   a message box or file dialog open               -- modal: nothing reaches the game's
+//                                                      windows but the box --
+//
+//   (1) yes during the tutor's free play, which counts the click.
+//   (2) New, Load and the setup board's OK end the pending move and the wait with it.
+//
+// A dialog's own buttons and its close request take nothing once it has begun to close (its
+// slide off the screen runs on the event loop): the dialog checks that itself, before it asks
+// the game. Quit ends the program once its question is answered Yes; nothing runs after that.
 bool InputTaken(const GameState& g, Input input);
 
 // Every input path of the windows goes through here: runs action when the game takes the input

@@ -257,7 +257,8 @@ void Form2::QuitClick() {
         return;
     }
     SetStatus("Saving configuration...");
-    QApplication::processEvents();
+    // Painted now, without letting a second Quit in while the settings are written.
+    repaint();
     SaveSettings(g_, *this);
     backdrop_.hide();
     services_.EndProgram();

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "files/settings.h"
+#include "game/input_gate.h"
 #include "game/new_game.h"
 #include "platform/desktop_window.h"
 #include "platform/game_clock.h"
@@ -139,7 +140,7 @@ std::optional<std::string> Form2::SaveFileName(const FileDialogRequest& request)
 // --- NewGameHost --------------------------------------------------------------------------
 
 void Form2::BeginGame(const NewGameChoice& choice) {
-    discora::BeginGame(g_, *this, *this, choice);
+    TakeInput(g_, *this, Input::Command, [&] { discora::BeginGame(g_, *this, *this, choice); });
 }
 
 bool Form2::AnimateWindows() const {
@@ -147,9 +148,11 @@ bool Form2::AnimateWindows() const {
 }
 
 void Form2::QuitFromDialog() {
-    if (!AskToQuit(services_, backdrop_)) return;
-    SaveSettings(g_, *this);
-    services_.EndProgram();
+    TakeInput(g_, *this, Input::Anytime, [this] {
+        if (!AskToQuit(services_, backdrop_)) return;
+        SaveSettings(g_, *this);
+        services_.EndProgram();
+    });
 }
 
 void Form2::PlayHoverSound() {

@@ -68,9 +68,14 @@ TEST_F(GameWindowTest, QuitDeclinedThenConfirmed) {
     EXPECT_FALSE(services.ended);
     EXPECT_FALSE(backdrop->dimmed());
 
-    services.answers = {MsgResult::Yes};
+    // A second Escape already on its way does not get in while the settings are written.
+    services.log.clear();
+    services.answers = {MsgResult::Yes, MsgResult::Yes};
+    QApplication::postEvent(form->focusWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape,
+                                                               Qt::NoModifier, "\x1b"));
     form->action(Menu::Quit)->trigger();
     EXPECT_TRUE(services.ended);
+    EXPECT_EQ(services.Messages().size(), 1u);
     EXPECT_EQ(form->statusText(), "Saving configuration...");
     EXPECT_NE(ReadFile(dir + "/discora.ini").find("LastLevel=3\r\n"), std::string::npos);
 
