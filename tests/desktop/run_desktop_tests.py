@@ -444,6 +444,24 @@ def game_window_quit_keys(session):
     game.answer_quit_yes()
 
 
+@case("new_game_by_keys", INPUT)
+def new_game_by_keys(session):
+    """The new-game dialog from the keyboard alone: Tab reaches Begin, which a screen reader sees
+    as a push button with the focus, and Space on it begins the game."""
+    game = Game(session)
+    game.wait_dialog()
+    begin = game.wait("Begin", role="push button")
+    for _ in range(12):
+        if begin.has("focused"):
+            break
+        session.key("Tab")
+        begin = settle(lambda: game.find("Begin", role="push button"))
+    check(begin is not None and begin.has("focused"), "Tab never gave Begin the focus")
+    session.key("space")
+    wait_for("the new-game dialog to go after Space on Begin", lambda: game.dialog() is None, 20)
+    wait_for("the game window after Space on Begin", game.window, timeout=20)
+
+
 # Not on sway: it shows a dialog of a full-screen window above it but leaves the keys with the
 # full-screen window, and asks for the dialog's own activation turn into an urgency mark (its
 # focus_on_window_activation setting); the player clicks the box first.
