@@ -33,9 +33,11 @@ QColor ButtonText() {
     return QApplication::palette().color(QPalette::ButtonText);
 }
 
+// The colour of an enabled control's text; disabled, it keeps the toolkit's grey.
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 
@@ -218,6 +220,8 @@ void Form3::SetFrameColours(QGroupBox* white) {
 }
 
 void Form3::HoverOver(QObject* watched) {
+    // A control that cannot act now neither lights up nor explains itself.
+    if (auto* control = qobject_cast<QWidget*>(watched); control && !control->isEnabled()) return;
     if (watched == mode[0] || watched == mode[1]) {
         status->setText("Choose the game mode.");
         SetFrameColours(Frame1);

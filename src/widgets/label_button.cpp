@@ -119,8 +119,7 @@ void LabelButton::click() {
 }
 
 void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        click();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) click();
 }
 
 void LabelButton::keyPressEvent(QKeyEvent* event) {

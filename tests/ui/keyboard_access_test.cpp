@@ -107,7 +107,8 @@ TEST_F(KeyboardAccessTest, EveryDialogButtonIsAPushButtonTabReaches) {
     ExpectPushButton(keys->Command1, "OK");
     ExpectPushButton(keys->CnclBtn, "Cancel");
     ExpectPushButton(keys->Command3, "Help");
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(keys->TextUp)) << "the keys start in the first key box";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(keys->TextUp))
+        << "the keys start in the first key box";
 }
 
 TEST_F(KeyboardAccessTest, NewGameDialogByKeysOnly) {

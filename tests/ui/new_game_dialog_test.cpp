@@ -62,6 +62,20 @@ TEST_F(GameWindowTest, PlayerVsPlayerDisablesTheColourChoice) {
         dialog.mode[1]->click();
         EXPECT_FALSE(dialog.Frame3->isEnabled());
         EXPECT_FALSE(dialog.clr[0]->isEnabled());
+        // Greyed as the toolkit greys a disabled control, and dead under the mouse.
+        const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+        for (QWidget* w :
+             {static_cast<QWidget*>(dialog.Frame3), static_cast<QWidget*>(dialog.clr[0])})
+            EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::WindowText), grey);
+        const QString before = dialog.status->text();
+        for (QWidget* w :
+             {static_cast<QWidget*>(dialog.clr[0]), static_cast<QWidget*>(dialog.clr[1])}) {
+            QMouseEvent over(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &over);
+        }
+        EXPECT_EQ(dialog.status->text(), before);
+        EXPECT_NE(dialog.Frame3->palette().color(QPalette::WindowText), QColor(Qt::white));
         dialog.mode[0]->click();
         EXPECT_TRUE(dialog.clr[1]->isEnabled());
         checked = true;
