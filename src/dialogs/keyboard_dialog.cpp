@@ -274,18 +274,20 @@ void KeyCustom::CancelClick() {
 
 void KeyCustom::Unload() {
     host_.RestoreGameWindow();
+    unloading_ = true;
     close();
 }
 
 void KeyCustom::closeEvent(QCloseEvent* event) {
-    // A close request is Cancel, run once this close is over: Cancel closes the dialog itself,
-    // which a close cannot do from inside another.
-    if (!closing_) {
-        event->ignore();
-        QTimer::singleShot(0, this, &KeyCustom::CancelClick);
+    // Only the dialog closes itself, once it has given the game window back. A close request is
+    // Cancel, run once this close is over (Cancel closes the dialog itself, which a close cannot
+    // do from inside another); during the slide it is already under way.
+    if (unloading_) {
+        QWidget::closeEvent(event);
         return;
     }
-    QWidget::closeEvent(event);
+    event->ignore();
+    if (!closing_) QTimer::singleShot(0, this, &KeyCustom::CancelClick);
 }
 
 void KeyCustom::keyPressEvent(QKeyEvent* event) {

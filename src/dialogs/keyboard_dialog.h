@@ -107,6 +107,7 @@ class KeyCustom : public QWidget {
     int direction_ = 0;
     std::array<Look, 2> looks_{Look::Design, Look::Design};  // Command1, CnclBtn
     bool closing_ = false;
+    bool unloading_ = false;
 };
 
 // Shows the keyboard settings dialog over the backdrop, modeless; the game window is out of sight
