@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Discora and runs every test: first the headless ones, then
-# the desktop set in a private X session (Xvfb, with openbox and without a window manager).
+# the Debian package (built, checked by lintian, installed with apt, started once), then the
+# desktop set in private X and Wayland sessions.
 # Arguments go to both ctest runs (e.g. -R Pattern).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,4 +10,5 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)" -LE desktop "$@"
+packaging/test-deb.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)" -L desktop "$@"

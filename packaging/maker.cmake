@@ -6,6 +6,9 @@ set(DISCORA_MAKER_WEB "https://discora.example.org/")
 set(DISCORA_APP_ID "org.example.discora")
 set(DISCORA_LICENSE_ID "MIT")
 set(DISCORA_SUMMARY "Reversi against the computer or a friend")
+# The saved games' (*.dsc) type for file managers, and its icon's name (the type with "-").
+set(DISCORA_MIME_TYPE "application/x-discora-game")
+set(DISCORA_MIME_ICON "application-x-discora-game")
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE DISCORA_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 if(NOT DISCORA_COPYRIGHT)

@@ -1,14 +1,22 @@
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "art/artwork.h"
 #include "core/game_state.h"
 #include "files/one_copy.h"
+#include "files/state_folder.h"
 #include "files/temp_dir.h"
+#include "game/command_line.h"
 #include "maker.h"
 #include "platform/desktop_window.h"
 #include "platform/first_copy_call.h"
+#include "platform/program_folders.h"
 #include "platform/qt_services.h"
 #include "platform/quiet_audio_messages.h"
 #include "platform/session_end.h"
@@ -16,6 +24,28 @@
 #include "ui/game_form.h"
 
 int main(int argc, char* argv[]) {
+    // The command line is read before Qt starts, so that --help and --version answer without a
+    // display.
+    const discora::CommandLine line =
+        discora::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+        case discora::CommandLine::Action::Help:
+            std::fputs(discora::UsageText().c_str(), stdout);
+            return 0;
+        case discora::CommandLine::Action::Version:
+            std::fputs(discora::VersionText(discora::maker::kVersion).c_str(), stdout);
+            return 0;
+        case discora::CommandLine::Action::Refuse:
+            std::fprintf(stderr, "%s\n", line.problem.c_str());
+            return discora::kUsageExitCode;
+        case discora::CommandLine::Action::Play:
+            break;
+    }
+    // A relative name means the folder the program was started in.
+    const std::optional<std::string> startFile =
+        line.file ? std::optional<std::string>(std::filesystem::absolute(*line.file).string())
+                  : std::nullopt;
+
     discora::QuietAudioMessages();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
@@ -25,7 +55,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(discora::art::ProgramIcon());
 
     discora::GameState game;
-    game.AppDir = QDir::cleanPath(QCoreApplication::applicationDirPath()).toStdString();
+    game.AppDir = discora::ProgramDataFolder(
+        QDir::cleanPath(QCoreApplication::applicationDirPath()).toStdString(),
+        DISCORA_DATA_FROM_PROGRAM);
 
     discora::QtServices services;
     // One copy per user: a second start wakes the first and ends before it reads or writes
@@ -33,17 +65,22 @@ int main(int argc, char* argv[]) {
     // box of the second's could open behind the first's full-screen window, out of sight (sway
     // shows no other program's window over a full-screen one). Only a first copy that does not
     // answer leaves it to the second.
-    const std::string systemTemp = discora::SystemTempFolder();
-    const discora::StartUpFolder folder = discora::ClaimPrivateFolder(systemTemp);
+    // The settings and the safety copy outlive a reboot in the player's state folder.
+    const std::string stateFolder = discora::StateFolderPath();
+    const discora::StartUpFolder folder = discora::ClaimPrivateFolder(stateFolder);
     if (folder.lock == discora::CopyLock::AnotherCopy) {
-        if (!discora::CallFirstCopy(folder.held->Fd()))
+        if (!discora::CallFirstCopy(folder.held->Fd(),
+                                    QString::fromStdString(startFile.value_or(""))))
             services.MessageBox(discora::kAlreadyRunning, discora::MsgIcon::Information,
                                 discora::MsgButtons::Ok, "Discora");
         return 0;
     }
     game.TempDir = folder.tempDir;
-    if (game.TempDir.empty())
-        services.MessageBox(discora::PrivateFolderProblem(systemTemp), discora::MsgIcon::Critical,
+    if (!game.TempDir.empty())
+        discora::TakeOverOldSettings(*folder.held,
+                                     discora::PrivateFolderPathIn(discora::SystemTempFolder()));
+    else
+        services.MessageBox(discora::PrivateFolderProblem(stateFolder), discora::MsgIcon::Critical,
                             discora::MsgButtons::Ok, "Discora");
     services.SetHelpFolder(game.AppDir + "/help");
     discora::Form1 backdrop;
@@ -53,15 +90,22 @@ int main(int argc, char* argv[]) {
     // Listening before Load, which already waits for the new-game dialog.
     std::unique_ptr<discora::FirstCopyListener> listener;
     if (!game.TempDir.empty()) {
-        listener = std::make_unique<discora::FirstCopyListener>(folder.held->Fd(), [&backdrop] {
-            // Another start of the game: bring this one to the front.
-            backdrop.setWindowState((backdrop.windowState() & ~Qt::WindowMinimized) |
-                                    Qt::WindowFullScreen);
-            backdrop.raise();
-            QWidget* modal = QApplication::activeModalWidget();
-            discora::desktop::ReturnFocus(modal ? modal : &backdrop);
-            discora::ShowAlreadyRunningNotice(&backdrop, discora::kAlreadyRunning);
-        });
+        listener = std::make_unique<discora::FirstCopyListener>(
+            folder.held->Fd(), [&backdrop, &window](const QString& file) {
+                // Another start of the game: bring this one to the front, and load the saved game
+                // it was given where the player could load one now.
+                backdrop.setWindowState((backdrop.windowState() & ~Qt::WindowMinimized) |
+                                        Qt::WindowFullScreen);
+                backdrop.raise();
+                QWidget* modal = QApplication::activeModalWidget();
+                discora::desktop::ReturnFocus(modal ? modal : &backdrop);
+                if (file.isEmpty())
+                    discora::ShowAlreadyRunningNotice(&backdrop, discora::kAlreadyRunning);
+                else if (!window.LoadFileFromOutside(file.toStdString()))
+                    discora::ShowAlreadyRunningNotice(
+                        &backdrop, QString::fromStdString(
+                                       discora::AlreadyRunningCannotLoad(file.toStdString())));
+            });
     }
     // A logout or a shutdown keeps the player's options, as Quit does; the running copy's
     // socket goes with its listener.
@@ -69,6 +113,6 @@ int main(int argc, char* argv[]) {
         listener.reset();
         window.EndSession();
     });
-    window.Load();
+    window.Load(startFile);
     return app.exec();
 }

@@ -42,6 +42,9 @@ QPixmap HelpIcon(int size, qreal dpr);
 // The program's icon, 16 to 256 pixels.
 QIcon ProgramIcon();
 
+// The saved games' (*.dsc) icon for file managers: a sheet with a small board on it.
+QIcon SavedGameIcon();
+
 // The program's mouse pointer: an arrow carrying a small counter, hot spot at the arrow's tip.
 QCursor GamePointer();
 

@@ -192,6 +192,10 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form3::keyPressEvent(QKeyEvent* event) {
+    if (IsQuitKey(event)) {
+        if (extbtn->isEnabled()) QuitClick();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_F1:
             host_.ShowHelp(kNewGameHelpTopic);
@@ -200,9 +204,6 @@ void Form3::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (okbtn->isEnabled()) BeginClick();
-            return;
-        case Qt::Key_Escape:
-            if (extbtn->isEnabled()) QuitClick();
             return;
         default:
             QWidget::keyPressEvent(event);

@@ -48,9 +48,13 @@ VolumeWindow::VolumeWindow(const Services::Volumes& volumes,
 }
 
 void VolumeWindow::keyPressEvent(QKeyEvent* event) {
-    // F1 opens the help here as it does over the game window.
+    // F1 opens the help here as it does over the game window; Escape closes, as Close does.
     if (event->key() == Qt::Key_F1) {
         help_();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "files/temp_dir.h"
+#include "files/state_folder.h"
 
 namespace discora {
 
@@ -40,21 +40,25 @@ CopyLock TakeCopyLock(const PrivateFolder& folder, UniqueFd& held) {
     return CopyLock::Ours;
 }
 
-StartUpFolder ClaimPrivateFolder(const std::string& parent) {
+StartUpFolder ClaimPrivateFolder(const std::string& path) {
     StartUpFolder result;
-    const std::string path = PrivateFolderIn(parent);
-    result.held = HeldPrivateFolder(path);
+    result.held = HeldPrivateFolder(MakeStateFolder(path));
     if (!result.held) return result;
     result.lock = TakeCopyLock(*result.held, result.lockFile);
     if (result.lock == CopyLock::Ours) result.tempDir = path;
     return result;
 }
 
-std::string PrivateFolderProblem(const std::string& parent) {
-    return "Discora cannot use its private folder " + PrivateFolderPathIn(parent) +
+std::string PrivateFolderProblem(const std::string& path) {
+    return "Discora cannot use its private folder " + (path.empty() ? "(no home folder)" : path) +
            ". It may belong to another user or be a link. Your settings will not be kept, and "
            "no safety copy of your game can be made while a game is loaded. Delete or rename "
            "that folder and start Discora again.";
+}
+
+std::string AlreadyRunningCannotLoad(const std::string& file) {
+    return std::string(kAlreadyRunning) + " It cannot open " + file +
+           " now: finish what is open in Discora, then choose Game > Load Game.";
 }
 
 }  // namespace discora

@@ -22,7 +22,7 @@ enum class CopyLock {
 // lock writes nothing. `held` keeps the lock while it is open.
 CopyLock TakeCopyLock(const PrivateFolder& folder, UniqueFd& held);
 
-// What start-up found in the system's temporary folder.
+// What start-up found of the private folder.
 struct StartUpFolder {
     std::string tempDir;                  // the private folder, empty when it cannot be used
     const PrivateFolder* held = nullptr;  // the folder held open, even when another copy runs
@@ -30,14 +30,19 @@ struct StartUpFolder {
     UniqueFd lockFile;
 };
 
-// Claims the private folder inside `parent` for this copy: checks and holds it, and takes the
-// lock. Nothing in the folder is written or read beyond the lock file.
-StartUpFolder ClaimPrivateFolder(const std::string& parent);
+// Claims the private folder at `path` for this copy: makes it where it is missing
+// (MakeStateFolder), checks and holds it, and takes the lock. Nothing in the folder is written or
+// read beyond the lock file.
+StartUpFolder ClaimPrivateFolder(const std::string& path);
 
-// The start-up message when the private folder inside `parent` cannot be used.
-std::string PrivateFolderProblem(const std::string& parent);
+// The start-up message when the private folder at `path` cannot be used.
+std::string PrivateFolderProblem(const std::string& path);
 
 // The message of a second copy.
 inline constexpr const char* kAlreadyRunning = "Discora is already running.";
+
+// The running copy's message when a second start passed on a saved game while a box or a dialog
+// of the game was open.
+std::string AlreadyRunningCannotLoad(const std::string& file);
 
 }  // namespace discora

@@ -53,11 +53,6 @@ constexpr const char* kSaveError =
     "directory may be corrupted or may be locked by another utility. You may delete this file "
     "and try to re-run Discora.";
 
-// Bigger than any settings file the program writes or a person edits.
-constexpr std::size_t kMaxSettingsBytes = 1 << 20;
-
-constexpr const char* kSettingsFileName = "discora.ini";
-
 // The settings file as the player left it; a file that is not the player's own counts as absent.
 std::optional<std::string> ReadSettingsFile(const GameState& g) {
     const PrivateFolder* folder = HeldPrivateFolder(g.TempDir);

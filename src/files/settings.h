@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,12 @@
 #include "files/profile.h"
 
 namespace discora {
+
+// The settings file's name in the private folder.
+inline constexpr const char* kSettingsFileName = "discora.ini";
+
+// Bigger than any settings file the program writes or a person edits.
+inline constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
 // The settings file, TempDir + "/discora.ini".
 std::string SettingsPath(const GameState& g);

@@ -16,43 +16,61 @@ FileDialogRequest GameFileRequest(const GameState& g, const char* title) {
     return {title, "SavedGames (*.dsc)", "*.dsc", "dsc", g.AppDir};
 }
 
-void Load(GameFlow& flow) {
+// Steps of Load after the file has been chosen and the game in progress kept: the question about
+// the player's settings, the read and its message.
+void ReadChosenFile(GameFlow& flow, const std::string& path) {
     GameState& g = flow.g;
     GameWindow& window = flow.window;
-    g.RestoreState = 0;
-    const auto path = flow.dialogs.OpenFileName(GameFileRequest(g, "Open Game"));
-    if (path) {
-        g.RestoreState = 1;
-        if (WriteSafetyCopy(g) != kTrue) {
-            g.RestoreState = 2;
-            if (window.MessageBox("Discora was unable to save your current game. If the new game "
-                                  "fails to load, your current game will be lost. Do you want to "
-                                  "continue loading the game?",
-                                  MsgIcon::Critical, MsgButtons::YesNo, "Discora") == MsgResult::No)
-                return;
-        }
-        window.ShowGameOverVeil(false);
-        const bool withSettings =
-            window.MessageBox("Do you want to load player settings from the game file?",
-                              MsgIcon::Question, MsgButtons::YesNo, "Discora") == MsgResult::Yes;
-        if (ReadGameFile(g, window, flow.controls, *path, withSettings ? kTrue : kFalse) == kTrue) {
-            window.MessageBox("Load success.", MsgIcon::Information, MsgButtons::Ok,
-                              "Discora - Load File");
-            const std::int16_t safetyCopy = g.RestoreState;
-            g.RestoreState = 0;
-            if (!withSettings) {
-                g.SetupMode = kTrue;
-                // A board without counters cannot be played: the setup board refuses it, and
-                // then the game from before the load comes back as after a failed load.
-                if (!SetupBoardOk(flow)) {
-                    g.SetupMode = kFalse;
-                    g.RestoreState = safetyCopy;
-                }
+    window.ShowGameOverVeil(false);
+    const bool withSettings =
+        window.MessageBox("Do you want to load player settings from the game file?",
+                          MsgIcon::Question, MsgButtons::YesNo, "Discora") == MsgResult::Yes;
+    if (ReadGameFile(g, window, flow.controls, path, withSettings ? kTrue : kFalse) == kTrue) {
+        window.MessageBox("Load success.", MsgIcon::Information, MsgButtons::Ok,
+                          "Discora - Load File");
+        const std::int16_t safetyCopy = g.RestoreState;
+        g.RestoreState = 0;
+        if (!withSettings) {
+            g.SetupMode = kTrue;
+            // A board without counters cannot be played: the setup board refuses it, and
+            // then the game from before the load comes back as after a failed load.
+            if (!SetupBoardOk(flow)) {
+                g.SetupMode = kFalse;
+                g.RestoreState = safetyCopy;
             }
-        } else {
-            window.MessageBox("The game file could not be loaded.", MsgIcon::Critical,
-                              MsgButtons::Ok, "Discora - Load File Error");
         }
+    } else {
+        window.MessageBox("The game file could not be loaded.", MsgIcon::Critical, MsgButtons::Ok,
+                          "Discora - Load File Error");
+    }
+}
+
+}  // namespace
+
+void LoadChosenFile(GameFlow& flow, const std::string& path) {
+    GameState& g = flow.g;
+    g.RestoreState = 1;
+    if (WriteSafetyCopy(g) != kTrue) {
+        g.RestoreState = 2;
+        if (flow.window.MessageBox("Discora was unable to save your current game. If the new game "
+                                   "fails to load, your current game will be lost. Do you want to "
+                                   "continue loading the game?",
+                                   MsgIcon::Critical, MsgButtons::YesNo,
+                                   "Discora") == MsgResult::No)
+            return;
+    }
+    ReadChosenFile(flow, path);
+    RestoreLastGame(flow);
+}
+
+namespace {
+
+void Load(GameFlow& flow) {
+    flow.g.RestoreState = 0;
+    const auto path = flow.dialogs.OpenFileName(GameFileRequest(flow.g, "Open Game"));
+    if (path) {
+        LoadChosenFile(flow, *path);
+        return;
     }
     RestoreLastGame(flow);
 }
@@ -101,6 +119,14 @@ void GameFileDialog(GameFlow& flow, std::int16_t load) {
     } else {
         Save(flow);
     }
+}
+
+void LoadFileAtStartUp(GameFlow& flow, const std::string& path) {
+    // No game is in progress yet, so there is nothing to keep: a file that cannot be played
+    // leads to the new-game dialog, as a failed load without a safety copy does.
+    flow.g.RestoreState = 2;
+    ReadChosenFile(flow, path);
+    RestoreLastGame(flow);
 }
 
 void RestoreLastGame(GameFlow& flow) {

@@ -11,7 +11,8 @@ struct FileDialogRequest {
     std::string filterName;        // "SavedGames (*.dsc)"
     std::string pattern;           // "*.dsc"
     std::string defaultExtension;  // "dsc"
-    std::string folder;            // the folder the dialog opens in
+    std::string folder;            // the program folder; the dialog opens there where the
+                                   // player may write to it (SavedGamesFolder)
 };
 
 // The modal windows the game flow opens. Each returns only once the window has closed.

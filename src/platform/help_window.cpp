@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -23,6 +24,38 @@ QToolButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
     return button;
 }
 
+// The size the window takes where the screen has room for it, and the narrowest it becomes to
+// stay off the game: the board pictures are 153 pixels wide.
+constexpr QSize kPreferredSize(560, 640);
+constexpr int kNarrowest = 240;
+constexpr int kGap = 8;
+
+// What the window manager's frame adds around the window: known once it has been shown, else a
+// usual title bar and border.
+QMargins FrameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (window->isVisible() && outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(),
+                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    return {4, 32, 4, 4};
+}
+
+// The page is the help's own: dark text on a light sheet whatever the desktop's colours, so that
+// its coloured headings and the green board pictures read the same under a dark theme.
+void GiveLightPage(QTextBrowser* browser) {
+    QPalette page = browser->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        page.setColor(group, QPalette::Base, QColor(255, 255, 250));
+        page.setColor(group, QPalette::Text, QColor(20, 20, 20));
+        page.setColor(group, QPalette::Link, QColor(0, 0, 190));
+        page.setColor(group, QPalette::LinkVisited, QColor(100, 0, 130));
+        page.setColor(group, QPalette::Highlight, QColor(160, 200, 255));
+        page.setColor(group, QPalette::HighlightedText, QColor(0, 0, 0));
+    }
+    browser->setPalette(page);
+}
+
 }  // namespace
 
 QString HelpTopicFile(int topic) {
@@ -36,6 +69,10 @@ QString HelpTopicFile(int topic) {
         default:
             return "contents.html";
     }
+}
+
+QString HelpWindowTitle(const QString& topic) {
+    return topic.isEmpty() ? "Discora Help" : "Discora Help - " + topic;
 }
 
 HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
@@ -60,6 +97,7 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
     browser_->setOpenExternalLinks(true);
     // Pages follow the reader's font size; Ctrl with the wheel zooms further.
     browser_->document()->setDocumentMargin(12);
+    GiveLightPage(browser_);
 
     auto* bar = new QHBoxLayout;
     for (QToolButton* button : {contents_, back_, forward_}) bar->addWidget(button);
@@ -79,27 +117,40 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::ShowTitle);
 
     // Beside the game window rather than over it: the right-hand part of the screen.
-    resize(560, 600);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        resize(std::min(560, area.width()), std::min(640, area.height() - 40));
-        move(area.right() - width() - 16, area.top() + 24);
-    }
+    PlaceBeside(nullptr);
 }
 
 void HelpWindow::PlaceBeside(const QWidget* other) {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || !other || !other->isVisible()) return;
+    if (!screen) return;
     const QRect area = screen->availableGeometry();
+    const QMargins frame = FrameOf(this);
+    // The whole window, frame included, stays inside the screen's free area.
+    const int tallest = area.height() - frame.top() - frame.bottom();
+    const int widest = area.width() - frame.left() - frame.right();
+    const int h = std::min(kPreferredSize.height(), tallest);
+    if (!other || !other->isVisible()) {
+        resize(std::min(kPreferredSize.width(), widest), h);
+        move(area.right() + 1 - (width() + frame.left() + frame.right()), area.top());
+        return;
+    }
     const QRect taken = other->frameGeometry();
-    const int gap = 8;
-    const int roomRight = area.right() - taken.right() - gap;
-    const int roomLeft = taken.left() - area.left() - gap;
-    const int w = std::max(std::min(width(), std::max(roomRight, roomLeft)), 360);
-    resize(w, height());
-    const int left = roomRight >= roomLeft ? std::min(taken.right() + gap, area.right() - w)
-                                           : std::max(taken.left() - gap - w, area.left());
-    move(left, std::max(area.top(), std::min(taken.top(), area.bottom() - height())));
+    const int roomRight = area.right() - taken.right() - kGap - frame.left() - frame.right();
+    const int roomLeft = taken.left() - area.left() - kGap - frame.left() - frame.right();
+    const int room = std::max(roomRight, roomLeft);
+    // Narrower rather than over the game; only a screen without that much room beside it makes
+    // the help cover part of it.
+    const int narrowest = std::max(kNarrowest, minimumSizeHint().width());
+    resize(std::min(widest, std::max(std::min(kPreferredSize.width(), room), narrowest)), h);
+    // The size it took: its buttons may keep it wider than asked.
+    const int outerWidth = width() + frame.left() + frame.right();
+    const int outerHeight = height() + frame.top() + frame.bottom();
+    const int left = roomRight >= roomLeft
+                         ? std::min(taken.right() + 1 + kGap, area.right() + 1 - outerWidth)
+                         : std::max(taken.left() - kGap - outerWidth, area.left());
+    const int top = std::max(area.top(), std::min(taken.top(), area.bottom() + 1 - outerHeight));
+    // move() places the frame's corner for a top-level window.
+    move(left, top);
 }
 
 void HelpWindow::ShowTopic(int topic) {
@@ -128,8 +179,7 @@ void HelpWindow::ShowPage(const QString& file) {
 }
 
 void HelpWindow::ShowTitle() {
-    const QString title = pageTitle();
-    setWindowTitle(title.isEmpty() ? "Discora Help" : "Discora Help - " + title);
+    setWindowTitle(HelpWindowTitle(pageTitle()));
 }
 
 QString HelpWindow::pageTitle() const {

@@ -12,6 +12,9 @@ namespace discora {
 // dialog, 6 the licence, 10 Hints & Tactics. Unknown numbers give the contents.
 QString HelpTopicFile(int topic);
 
+// The help window's title for a page: "Discora Help - " and the page's title.
+QString HelpWindowTitle(const QString& topic);
+
 // The program's help viewer: a window of its own that shows the HTML pages of the help folder,
 // with Contents, Back and Forward, and links between the pages. It is modeless and owned by no
 // other window, so it stays open beside the game and its dialogs and never holds them up; Close
@@ -24,8 +27,8 @@ class HelpWindow : public QWidget {
 
     // Shows the topic's page, then brings the window up and gives it the focus.
     void ShowTopic(int topic);
-    // Moves the window beside `other` where the screen has room, so that it covers as little of
-    // it as it can.
+    // Sizes and moves the window, frame included, into the screen's free area beside `other`,
+    // narrower rather than over it; without `other`, at the right of the screen.
     void PlaceBeside(const QWidget* other);
 
     // The title of the page on show, as its <title> gives it.

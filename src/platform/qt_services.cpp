@@ -1,5 +1,7 @@
 #include "platform/qt_services.h"
 
+#include <glob.h>
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -21,6 +23,7 @@
 #include "platform/effect_stream.h"
 #include "platform/fluid_music.h"
 #include "platform/help_window.h"
+#include "platform/program_folders.h"
 #include "platform/sample_volume.h"
 #include "platform/soundfont.h"
 #include "platform/wav_info.h"
@@ -28,6 +31,15 @@
 namespace discora {
 
 namespace {
+
+// Whether a file matches the pattern (shell wildcards).
+bool PathMatchExists(const QString& pattern) {
+    glob_t found{};
+    const bool any = ::glob(pattern.toLocal8Bit().constData(), GLOB_NOSORT, nullptr, &found) == 0 &&
+                     found.gl_pathc > 0;
+    ::globfree(&found);
+    return any;
+}
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
     switch (icon) {
@@ -46,7 +58,7 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
 std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
                                          bool save) {
     QFileDialog dialog(owner, QString::fromStdString(request.title),
-                       QString::fromStdString(request.folder));
+                       QString::fromStdString(SavedGamesFolder(request.folder)));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(QString::fromStdString(request.filterName));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
@@ -155,11 +167,15 @@ void QtServices::SetVolumes(const Volumes& volumes) {
 }
 
 bool QtServices::OpenDesktopMixer() {
-    return discora::OpenDesktopMixer(
-        [](const QString& program) { return QStandardPaths::findExecutable(program); },
-        [](const QString& path, const QStringList& arguments) {
-            return QProcess::startDetached(path, arguments);
-        });
+    MixerProbe probe;
+    probe.findProgram = [](const QString& program) {
+        return QStandardPaths::findExecutable(program);
+    };
+    probe.fileExists = [](const QString& pattern) { return PathMatchExists(pattern); };
+    probe.soundServer = HasAudioOutput();
+    return discora::OpenDesktopMixer(probe, [](const QString& path, const QStringList& arguments) {
+        return QProcess::startDetached(path, arguments);
+    });
 }
 
 QWidget* QtServices::PlayersWindow() const {

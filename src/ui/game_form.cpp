@@ -97,7 +97,7 @@ Form2::~Form2() {
     delete setupBoard_;
 }
 
-void Form2::Load() {
+void Form2::Load(const std::optional<std::string>& startFile) {
     setWindowIcon(art::ProgramIcon());
     board_->LayoutGrid();
     LoadSettings(g_, *this, [this] { return services_.HasMidiOutput(); });
@@ -109,11 +109,22 @@ void Form2::Load() {
 
     setFixedSize(sizeHint());
     MoveToScreenCentre(this);
-    // The window shows once the player has begun a game in the new-game dialog.
-    ResetGame(flow_);
+    // The window shows once the player has begun a game in the new-game dialog, or once the
+    // saved game named at start-up is in play.
+    if (startFile)
+        LoadFileAtStartUp(flow_, *startFile);
+    else
+        ResetGame(flow_);
     quitCaption_ = " &Quit";
     music_.Start();
     ArmTurnTimer(g_, *this);
+}
+
+bool Form2::LoadFileFromOutside(const std::string& path) {
+    if (!isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        keyboardDialog_ || !action(Menu::Load)->isEnabled())
+        return false;
+    return TakeInput(g_, *this, Input::Command, [&] { LoadChosenFile(flow_, path); });
 }
 
 // --- routing ------------------------------------------------------------------------------
@@ -205,7 +216,7 @@ bool Form2::OnKey(QKeyEvent* event) {
         TakeInput(g_, *this, Input::Anytime, [&] { MoveCursor(g_, *this, steps.front()); });
         return true;
     }
-    const bool escape = key == Qt::Key_Escape;
+    const bool escape = IsQuitKey(event);
     if (escape) TakeInput(g_, *this, Input::Anytime, [this] { QuitClick(); });
     // Keys held with Ctrl or Alt belong to the menus and their shortcuts.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return escape;

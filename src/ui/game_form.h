@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/game_controls.h"
 #include "core/game_state.h"
@@ -42,8 +44,14 @@ class Form2 : public QMainWindow,
     ~Form2() override;
 
     // The start-up of the game window: lays out the board, reads the settings, sets the menus,
-    // gives the game its first state and opens the new-game dialog.
-    void Load();
+    // gives the game its first state and opens the new-game dialog, or, with `startFile`, loads
+    // that saved game in its place.
+    void Load(const std::optional<std::string>& startFile = std::nullopt);
+
+    // A saved game passed on by another start of the program, loaded as Load Game would load it,
+    // but only while the player could choose Load Game here: the game window shown, no box or
+    // dialog open in front of it. False when it was not loaded.
+    bool LoadFileFromOutside(const std::string& path);
 
     // The end of the player's session (a logout, SIGTERM): writes the settings as Quit does,
     // without a question or a box, and ends the program.

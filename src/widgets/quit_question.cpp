@@ -1,5 +1,7 @@
 #include "widgets/quit_question.h"
 
+#include <QKeyEvent>
+
 namespace discora {
 
 bool AskToQuit(Services& services, ScreenDimmer& dimmer) {
@@ -9,6 +11,12 @@ bool AskToQuit(Services& services, ScreenDimmer& dimmer) {
                             MsgButtons::YesNo, "Discora - Confirm Quit") == MsgResult::Yes;
     if (!yes) dimmer.SetDimmed(false);
     return yes;
+}
+
+bool IsQuitKey(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return true;
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return event->key() == Qt::Key_Q && modifiers == Qt::ControlModifier;
 }
 
 }  // namespace discora

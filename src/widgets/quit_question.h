@@ -2,6 +2,8 @@
 
 #include "platform/services.h"
 
+class QKeyEvent;
+
 namespace discora {
 
 // Something that darkens the screen behind a question: the backdrop.
@@ -13,5 +15,9 @@ class ScreenDimmer {
 
 // Darkens the screen and asks whether to quit; on No the screen is light again.
 bool AskToQuit(Services& services, ScreenDimmer& dimmer);
+
+// The keys that ask the quit question where Quit is offered: Escape, and Ctrl+Q as on other
+// desktop games.
+bool IsQuitKey(const QKeyEvent* event);
 
 }  // namespace discora

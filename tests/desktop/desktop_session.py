@@ -271,7 +271,8 @@ def agent_python():
 
 
 class Program:
-    """A program started in the session, with a folder of its own for TMPDIR and its output."""
+    """A program started in the session, with a folder of its own for TMPDIR, its state
+    (XDG_STATE_HOME) and its output."""
 
     def __init__(self, session, argv, label, extra_env=None, folder=None):
         self.session = session
@@ -458,7 +459,7 @@ class Session:
 
     def program_env(self, folder):
         env = self.base_env()
-        env.update(TMPDIR=folder, QT_QPA_PLATFORM=self.qpa,
+        env.update(TMPDIR=folder, XDG_STATE_HOME=folder, QT_QPA_PLATFORM=self.qpa,
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         return env
 

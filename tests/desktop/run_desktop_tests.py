@@ -661,7 +661,7 @@ def second_copy(session):
     where the player sees it whatever the server shows above a full-screen window."""
     game = Game(session)
     game.begin()
-    private = os.path.join(game.program.folder, f"discora-{session.user.uid}")
+    private = os.path.join(game.program.folder, "discora")
     safety = os.path.join(private, "current.sav")
     with open(safety, "w") as f:  # as a load leaves it while it asks its question
         f.write("the first copy's game in progress")
@@ -713,8 +713,8 @@ def private_folder_refused(session):
     written through the link."""
     temp = session.make_folder("hostile-temp")
     elsewhere = session.make_folder("elsewhere")
-    os.symlink(elsewhere, os.path.join(temp, f"discora-{session.user.uid}"))
-    game = Game(session, extra_env={"TMPDIR": temp})
+    os.symlink(elsewhere, os.path.join(temp, "discora"))
+    game = Game(session, extra_env={"XDG_STATE_HOME": temp})
 
     def box_alone():
         frames = session.frames(game.pid)

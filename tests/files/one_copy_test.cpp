@@ -15,7 +15,7 @@
 
 #include "files/game_file.h"
 #include "files/settings.h"
-#include "files/temp_dir.h"
+#include "files/state_folder.h"
 #include "support/recording_window.h"
 #include "support/scratch_folder.h"
 #include "support/second_user.h"
@@ -45,18 +45,18 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
 // and waits until it is killed.
 class FirstCopy {
   public:
-    explicit FirstCopy(const std::string& temp) {
+    explicit FirstCopy(const std::string& folder) {
         int ready[2];
         if (::pipe(ready) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(ready[0]);
-            StartUpFolder folder = ClaimPrivateFolder(temp);
+            StartUpFolder claimed = ClaimPrivateFolder(folder);
             GameState g;
-            g.TempDir = folder.tempDir;
+            g.TempDir = claimed.tempDir;
             test::RecordingWindow window;
             SaveSettings(g, window);
-            const bool ok = folder.lock == CopyLock::Ours && WriteGameFile(g, AutoSavePath(g));
+            const bool ok = claimed.lock == CopyLock::Ours && WriteGameFile(g, AutoSavePath(g));
             [[maybe_unused]] const auto n = ::write(ready[1], ok ? "y" : "n", 1);
             ::pause();
             ::_exit(0);
@@ -88,26 +88,26 @@ class OneCopy : public ::testing::Test {
     ~OneCopy() override { ForgetHeldPrivateFolders(); }
 
     ScratchFolder temp;
-    const std::string folder = PrivateFolderPathIn(temp.Path());
+    const std::string folder = temp / "discora";
 };
 
 TEST_F(OneCopy, SecondCopyEndsWithoutTouchingTheFirstsFilesAndACrashedCopyIsTakenOver) {
-    FirstCopy first(temp.Path());
+    FirstCopy first(folder);
     ASSERT_TRUE(first.Started());
     const auto before = Snapshot(folder);
     ASSERT_EQ(before.count("current.sav"), 1u);
     ASSERT_EQ(before.count("discora.ini"), 1u);
 
-    const StartUpFolder second = ClaimPrivateFolder(temp.Path());
+    const StartUpFolder second = ClaimPrivateFolder(folder);
     EXPECT_EQ(second.lock, CopyLock::AnotherCopy);
     EXPECT_EQ(second.tempDir, "") << "the second copy must not use the folder";
     EXPECT_EQ(Snapshot(folder), before);
 
     first.Crash();
-    const StartUpFolder next = ClaimPrivateFolder(temp.Path());
+    const StartUpFolder next = ClaimPrivateFolder(folder);
     EXPECT_EQ(next.lock, CopyLock::Ours);
     EXPECT_EQ(next.tempDir, folder);
-    EXPECT_EQ(ClaimPrivateFolder(temp.Path()).lock, CopyLock::AnotherCopy)
+    EXPECT_EQ(ClaimPrivateFolder(folder).lock, CopyLock::AnotherCopy)
         << "the lock is held again, now by this copy";
 }
 
@@ -149,7 +149,7 @@ TEST_F(OneCopy, PlantedLockFileIsReplaced) {
         std::filesystem::remove_all(folder);
         ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);  // open to others before the first start
         c.plant();
-        const StartUpFolder claimed = ClaimPrivateFolder(temp.Path());
+        const StartUpFolder claimed = ClaimPrivateFolder(folder);
         EXPECT_EQ(claimed.lock, c.expected) << c.what;
         EXPECT_EQ(claimed.tempDir.empty(), c.expected != CopyLock::Ours) << c.what;
     }
@@ -158,10 +158,10 @@ TEST_F(OneCopy, PlantedLockFileIsReplaced) {
 
 TEST_F(OneCopy, FolderThatCannotBeUsedIsReportedWithItsPath) {
     ASSERT_EQ(::symlink(temp.Path().c_str(), folder.c_str()), 0);
-    const StartUpFolder claimed = ClaimPrivateFolder(temp.Path());
+    const StartUpFolder claimed = ClaimPrivateFolder(folder);
     EXPECT_EQ(claimed.tempDir, "");
     EXPECT_EQ(claimed.held, nullptr);
-    const std::string message = PrivateFolderProblem(temp.Path());
+    const std::string message = PrivateFolderProblem(folder);
     EXPECT_NE(message.find(folder), std::string::npos) << message;
 }
 

@@ -11,7 +11,7 @@
 
 #include "files/game_file.h"
 #include "files/settings.h"
-#include "files/temp_dir.h"
+#include "files/state_folder.h"
 #include "support/recording_window.h"
 #include "support/scratch_folder.h"
 #include "support/second_user.h"
@@ -46,7 +46,7 @@ class HostileTemp : public ::testing::Test {
   protected:
     HostileTemp() {
         ::chmod(temp.Path().c_str(), 0777);
-        g.TempDir = PrivateFolderIn(temp.Path());
+        g.TempDir = MakeStateFolder(temp / "discora");
     }
     ~HostileTemp() override { ForgetHeldPrivateFolders(); }
 

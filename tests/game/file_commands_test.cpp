@@ -141,6 +141,45 @@ TEST_F(LoadSaveTest, DamagedFileWithoutASafetyCopyStartsANewGame) {
     EXPECT_EQ(window.Only("new game dialog").size(), 1u);
 }
 
+// A saved game named on the command line, in place of the first new-game dialog: Load's question
+// and messages, no file dialog and no safety copy (there is no game before it); a file that
+// cannot be played leads to the new-game dialog.
+TEST_F(LoadSaveTest, FileNamedAtStartUpIsLoadedInPlaceOfTheNewGameDialog) {
+    struct Case {
+        const char* what;
+        bool goodFile;
+        MsgResult settings;
+        std::vector<std::string> messages;
+        std::size_t newGameDialogs;
+    };
+    const std::string question =
+        "message question [Discora] Do you want to load player settings from the game file?";
+    const std::string success = "message information [Discora - Load File] Load success.";
+    const std::string failure =
+        "message critical [Discora - Load File Error] The game file could not be loaded.";
+    const Case cases[] = {
+        {"with the player's settings", true, MsgResult::Yes, {question, success}, 0},
+        {"without them", true, MsgResult::No, {question, success}, 1},
+        {"a damaged file", false, MsgResult::Yes, {question, failure}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.log.clear();
+        dialogs.fileRequests.clear();
+        WriteBytes(folder / "bad.dsc", "nonsense");
+        const std::string path =
+            c.goodFile ? SaveFixture(kOtherGame, 0, 0, 1, 7, 3) : folder / "bad.dsc";
+        window.answers = {c.settings};
+        auto flow = Flow();
+        LoadFileAtStartUp(flow, path);
+        EXPECT_TRUE(dialogs.fileRequests.empty());
+        EXPECT_EQ(window.Only("message"), c.messages);
+        EXPECT_EQ(window.Only("new game dialog").size(), c.newGameDialogs);
+        if (c.goodFile) EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGame)));
+        EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
+    }
+}
+
 TEST_F(LoadSaveTest, NoSafetyCopyAndTheAnswerNoChangesNothing) {
     dialogs.fileAnswers = {SaveFixture(kOtherGame, 0, 1, 1, 0, 1)};
     g.TempDir.clear();

@@ -4,8 +4,8 @@
     install_test.py BUILD_DIR APP_ID CHECK
 
 CHECK is one of:
-  layout    the program, its files, the link in bin, the icons; the installed program starts
-            from another folder and stays up
+  layout    the program in bin, its files in share/discora, the man page, the MIME type, the
+            icons; the installed program starts from another folder and stays up
   desktop   desktop-file-validate accepts the desktop entry (skipped when not installed)
   metainfo  appstreamcli accepts the AppStream metainfo (skipped when not installed)
 """
@@ -41,21 +41,20 @@ def check_layout(prefix, app_id):
             failures.append(what)
 
     program = os.path.join(prefix, "bin", "discora")
-    expect(os.path.islink(program), "bin/discora is a link")
-    real = os.path.realpath(program)
-    home = os.path.dirname(real)
-    expect(real.startswith(os.path.realpath(prefix)), "the link stays inside the prefix")
-    expect(os.access(real, os.X_OK), "the program is executable")
+    expect(os.access(program, os.X_OK), "the program is executable")
+    home = os.path.join(prefix, "share", "discora")
     for name in ("license.txt", "help/contents.html", "help/new-game.html", "help/licence.html",
                  "help/hints-and-tactics.html", "sounds/place.trb", "sounds/hover.trb",
                  "sounds/err.trb", "sounds/noway.trb", "sounds/discora1.mid",
                  "sounds/discora2.mid"):
-        expect(os.path.isfile(os.path.join(home, name)), f"{name} beside the program")
+        expect(os.path.isfile(os.path.join(home, name)), f"{name} in share/discora")
     with open(os.path.join(home, "license.txt"), encoding="utf-8") as f:
         expect(f.readline().strip() == "MIT License", "license.txt is the project's licence")
     share = os.path.join(prefix, "share")
     expect(os.path.isfile(os.path.join(share, "applications", app_id + ".desktop")),
            "desktop entry")
+    expect(os.path.isfile(os.path.join(share, "man", "man6", "discora.6")), "man page")
+    expect(os.path.isfile(os.path.join(share, "mime", "packages", app_id + ".xml")), "MIME type")
     expect(os.path.isfile(os.path.join(share, "metainfo", app_id + ".metainfo.xml")),
            "metainfo")
     for side in ICON_SIZES:
@@ -64,11 +63,16 @@ def check_layout(prefix, app_id):
             failures.append(f"icon {side}x{side}")
             continue
         expect(png_size(icon) == (side, side), f"icon {side}x{side} has its size")
+        mime_icon = os.path.join(share, "icons", "hicolor", f"{side}x{side}", "mimetypes",
+                                 "application-x-discora-game.png")
+        expect(os.path.isfile(mime_icon) and png_size(mime_icon) == (side, side),
+               f"saved-game icon {side}x{side}")
 
     # The installed program, started through the link from an unrelated folder, starts and
     # waits in its new-game dialog.
     elsewhere = tempfile.mkdtemp(prefix="discora-elsewhere-")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", TMPDIR=elsewhere)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", TMPDIR=elsewhere,
+               XDG_STATE_HOME=os.path.join(elsewhere, "state"))
     proc = subprocess.Popen([program], cwd=elsewhere, env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT)
     time.sleep(3)

@@ -1,9 +1,17 @@
 // The help and About entries of the game window, F1 in each window and the new-game dialog's
 // "?" icon, read from the help window they open.
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "dialogs/about_box.h"
 #include "dialogs/keyboard_dialog.h"
@@ -41,11 +49,11 @@ TEST_F(HelpEntriesTest, HelpMenuEntriesAndF1OnTheGameWindow) {
         QString page;
     };
     const Case cases[] = {
-        {"Instructions", [&] { form->action(Menu::Instructions)->trigger(); }, "Discora Help"},
+        {"Instructions", [&] { form->action(Menu::Instructions)->trigger(); }, "Contents"},
         {"Hints & Tactics", [&] { form->action(Menu::HintsTactics)->trigger(); },
          "Hints & Tactics"},
         {"License", [&] { form->action(Menu::License)->trigger(); }, "The licence"},
-        {"F1 on the board", [&] { QTest::keyClick(form->grid(20), Qt::Key_F1); }, "Discora Help"},
+        {"F1 on the board", [&] { QTest::keyClick(form->grid(20), Qt::Key_F1); }, "Contents"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,10 +92,10 @@ TEST_F(HelpEntriesTest, KeyboardDialogHelpButtonAndF1OpenTheContents) {
     KeyCustom* dialog = OpenWindow<KeyCustom>();
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(dialog->Command3, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(ShownPage(), "Discora Help");
+    EXPECT_EQ(ShownPage(), "Contents");
     help->close();
     QTest::keyClick(dialog->TextUp, Qt::Key_F1);
-    EXPECT_EQ(ShownPage(), "Discora Help");
+    EXPECT_EQ(ShownPage(), "Contents");
     dialog->CnclBtn->clicked();
 }
 
@@ -102,13 +110,106 @@ TEST_F(HelpEntriesTest, AboutShowsTheLicenceBesideTheProgramAndItsF1GivesTheCont
     EXPECT_EQ(OpenAboutBox(), box) << "a second About brings the same box forward";
 
     QTest::keyClick(box, Qt::Key_F1);
-    EXPECT_EQ(ShownPage(), "Discora Help");
+    EXPECT_EQ(ShownPage(), "Contents");
     EXPECT_EQ(OpenAboutBox(), box);
 
     QTest::mouseClick(box->Label2, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(Count("web " + std::string(box->Label2->text().toStdString())), 1);
     QTest::mouseClick(box->okbtn, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(OpenAboutBox(), nullptr);
+}
+
+// Every page of the help as text, by file name.
+std::map<QString, QString> HelpPages() {
+    std::map<QString, QString> pages;
+    for (const QString& name : QDir(DISCORA_HELP_DIR).entryList({"*.html"}, QDir::Files)) {
+        QFile file(QString(DISCORA_HELP_DIR) + "/" + name);
+        if (file.open(QIODevice::ReadOnly)) pages[name] = QString::fromUtf8(file.readAll());
+    }
+    return pages;
+}
+
+// A menu entry's words as a page writes them: without the access key's "&", without the key
+// written after the caption ("Instructions        F1" and "Quit (Esc)" read "Instructions" and
+// "Quit").
+QString EntryWords(const QString& caption) {
+    QString words = caption;
+    words.replace("&&", "\x01").remove('&').replace("\x01", "&");
+    return words.section("  ", 0, 0).section(" (", 0, 0).trimmed();
+}
+
+TEST_F(HelpEntriesTest, EveryMenuEntryTheHelpNamesIsInThatMenu) {
+    StartGame();
+    std::map<QString, QStringList> menus;  // "Game" -> its entries' words, submenus included
+    for (QAction* top : form->menuBar()->actions()) {
+        QStringList& entries = menus[EntryWords(top->text())];
+        std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                entries << EntryWords(item->text());
+                if (item->menu()) collect(item->menu());
+            }
+        };
+        if (top->menu()) collect(top->menu());
+    }
+    ASSERT_EQ(menus.count("Game"), 1u);
+    ASSERT_TRUE(menus["Options"].contains("Computer Level"));
+
+    // "Game ▸ Load Game" anywhere in the text, and the entries game-window.html lists under
+    // each menu's heading.
+    const QRegularExpression named(QString::fromUtf8(R"re(<b>(\w+) (?:&#9656;|▸) ([^<]+)</b>)re"));
+    const QRegularExpression heading(R"re(<h2>(\w+)</h2>)re");
+    const QRegularExpression entryCell(R"re(<td class="key">([^<]+)</td>)re");
+    int checked = 0;
+    const auto expectEntry = [&](const QString& page, const QString& menu, QString entry) {
+        entry.replace("&amp;", "&");
+        entry = entry.section(" (", 0, 0).trimmed();  // "New (Ctrl+N)" names New
+        EXPECT_TRUE(menus.count(menu) && menus[menu].contains(entry))
+            << page.toStdString() << " names " << menu.toStdString() << " > " << entry.toStdString()
+            << ", which the game's menus do not have";
+        ++checked;
+    };
+    for (const auto& [page, html] : HelpPages()) {
+        for (auto it = named.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            expectEntry(page, m.captured(1), m.captured(2));
+        }
+    }
+    const QString window = HelpPages()["game-window.html"];
+    for (auto it = heading.globalMatch(window); it.hasNext();) {
+        const auto m = it.next();
+        const qsizetype end = window.indexOf("</table>", m.capturedEnd());
+        const QString section = window.mid(m.capturedEnd(), end - m.capturedEnd());
+        for (auto cell = entryCell.globalMatch(section); cell.hasNext();)
+            for (const QString& entry : cell.next().captured(1).split(", "))
+                expectEntry("game-window.html", m.captured(1), entry);
+    }
+    EXPECT_GT(checked, 20) << "the pages' way of naming entries was not recognised";
+}
+
+TEST_F(HelpEntriesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
+    std::set<QString> keys;
+    const QRegularExpression key(R"re(\b(?:(?:Ctrl|Alt|Shift)\+[A-Z0-9]\b|F\d{1,2}\b|Escape\b))re");
+    for (const auto& [page, html] : HelpPages())
+        for (auto it = key.globalMatch(html); it.hasNext();) keys.insert(it.next().captured(0));
+    ASSERT_TRUE(keys.count("F1") && keys.count("Escape") && keys.count("Ctrl+O"));
+
+    StartGame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    for (const QString& name : keys) {
+        SCOPED_TRACE(name.toStdString());
+        const QKeyCombination combination = QKeySequence::fromString(name)[0];
+        ASSERT_NE(combination.key(), Qt::Key_unknown);
+        // Whatever the key asks is answered No or Cancel, so that the game goes on.
+        services.answers = {MsgResult::Cancel};
+        const std::size_t before = services.log.size();
+        QTest::keyClick(form->grid(20), combination.key(), combination.keyboardModifiers());
+        EXPECT_GT(services.log.size(), before)
+            << "the help names " << name.toStdString()
+            << ", but in the game window it neither asks, opens nor shows anything";
+        help->close();
+        EXPECT_TRUE(form->isVisible()) << "the key was answered with No, and the game goes on";
+    }
 }
 
 }  // namespace

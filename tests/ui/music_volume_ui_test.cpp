@@ -66,7 +66,9 @@ TEST_F(OptionsMenuTest, AdjustVolumeOpensTheDesktopMixerOrOurOwnWindow) {
     EXPECT_EQ(services.volumes.effects, 70);
     QTest::keyClick(volume->music, Qt::Key_F1);
     EXPECT_EQ(Count("help 0"), 1) << "F1 in the volume window opens the help's contents";
-    volume->close();
+    QTest::keyClick(volume->music, Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return OpenWindow<VolumeWindow>() == nullptr; }))
+        << "Escape closes the volume window";
 }
 
 TEST_F(OptionsMenuTest, CustomizeKeyboardHidesTheGameWindowUntilItsOkAppliesTheKeys) {

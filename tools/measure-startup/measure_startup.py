@@ -38,7 +38,8 @@ def one_run(binary, env):
                            stdout=subprocess.PIPE, text=True, bufsize=1)
     spy.stdout.readline()  # the list as it stands
     with tempfile.TemporaryDirectory() as tmp:
-        run_env = dict(env, TMPDIR=tmp, QT_LOGGING_RULES="qt.widgets.painting=true")
+        run_env = dict(env, TMPDIR=tmp, XDG_STATE_HOME=tmp,
+                       QT_LOGGING_RULES="qt.widgets.painting=true")
         start = time.monotonic()
         game = subprocess.Popen([binary], env=run_env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE, text=True, bufsize=1)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Discora needs to build, run and test, if any are missing.
 #   ensure-packages.sh             what building and the headless tests need
-#   ensure-packages.sh --desktop   also what the desktop tests need: an X server in memory, a
+#   ensure-packages.sh --package   also what building and checking the Debian package needs
+#   ensure-packages.sh --desktop   also the --package set and what the desktop tests need: an X server in memory, a
 #                                  window manager, Wayland compositors (sway, weston), input
 #                                  events and window properties from the command line,
 #                                  screenshots, the accessibility tree (AT-SPI)
@@ -17,6 +18,9 @@ packages=(
   fonts-liberation fonts-comic-neue
   python3 desktop-file-utils appstream
 )
+if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--desktop" ]; then
+  packages+=(debhelper dpkg-dev fakeroot lintian)
+fi
 if [ "${1:-}" = "--desktop" ]; then
   packages+=(python3 xvfb xauth xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils)
   # Wayland compositors in memory, keys, screenshots, and the wlroots pointer protocol (its

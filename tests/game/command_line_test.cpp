@@ -1,0 +1,54 @@
+#include "game/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace discora {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, EachLineReadsAsOneAction) {
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {{}, Action::Play, std::nullopt},
+        {{"game.dsc"}, Action::Play, "game.dsc"},
+        {{"--help"}, Action::Help, std::nullopt},
+        {{"-h"}, Action::Help, std::nullopt},
+        {{"--version"}, Action::Version, std::nullopt},
+        {{"--bogus", "--help"}, Action::Help, std::nullopt},
+        {{"game.dsc", "--version"}, Action::Version, std::nullopt},
+        {{"--", "--help"}, Action::Play, "--help"},
+        {{"--", "-odd name.dsc"}, Action::Play, "-odd name.dsc"},
+        {{"-platform", "offscreen", "game.dsc"}, Action::Play, "game.dsc"},
+        {{"-style=fusion", "-reverse", "game.dsc"}, Action::Play, "game.dsc"},
+        {{"-"}, Action::Play, "-"},
+        {{"--bogus"}, Action::Refuse, std::nullopt},
+        {{"-x"}, Action::Refuse, std::nullopt},
+        {{"--version=2"}, Action::Refuse, std::nullopt},
+        {{"a.dsc", "b.dsc"}, Action::Refuse, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += "[" + a + "]";
+        const CommandLine read = ReadCommandLine(c.args);
+        EXPECT_EQ(read.action, c.action) << line;
+        if (c.action == Action::Play) EXPECT_EQ(read.file, c.file) << line;
+        if (c.action == Action::Refuse) {
+            EXPECT_EQ(read.problem.find('\n'), std::string::npos) << "one line: " << read.problem;
+            EXPECT_EQ(read.problem.rfind("discora: ", 0), 0u) << read.problem;
+        } else {
+            EXPECT_EQ(read.problem, "") << line;
+        }
+    }
+}
+
+TEST(CommandLine, RefusalNamesTheWord) {
+    EXPECT_NE(ReadCommandLine({"--frobnicate"}).problem.find("'--frobnicate'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace discora

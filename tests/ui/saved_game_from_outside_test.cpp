@@ -1,0 +1,101 @@
+// A saved game given from outside the game window: named on the command line at start-up, or
+// passed on by a second start to the running game; and Ctrl+Q, the desktop's quit key.
+#include <QToolButton>
+#include <filesystem>
+
+#include "dialogs/setup_board_dialog.h"
+#include "files/game_file.h"
+#include "game_fixture.h"
+#include "support/board_picture.h"
+
+namespace discora::test {
+namespace {
+
+constexpr const char* kSavedBoard =
+    "B.......\n"
+    "........\n"
+    "........\n"
+    "...WB...\n"
+    "...BW...\n"
+    "........\n"
+    "........\n"
+    ".......W\n";
+
+class SavedGameFromOutside : public GameWindowTest {
+  protected:
+    // A saved game of the player's against the computer, black to move.
+    std::string SavedGame() {
+        GameState saved;
+        saved.Board = BoardFromPicture(kSavedBoard);
+        saved.CurPlayer = 0;
+        saved.GameMode = 0;
+        saved.Level = 3;
+        const std::string path = dir + "/saved.dsc";
+        EXPECT_EQ(WriteGameFile(saved, path), kTrue);
+        return path;
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> messages;
+        for (const auto& line : services.log)
+            if (line.rfind("message ", 0) == 0) messages.push_back(line);
+        return messages;
+    }
+};
+
+TEST_F(SavedGameFromOutside, NamedAtStartUpItIsInPlayWithoutTheNewGameDialog) {
+    const std::string path = SavedGame();
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] { dialogSeen = OpenNewGameDialog() != nullptr; });
+    form->Load(path);
+    EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(OpenNewGameDialog(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(PictureOf(game.Board), PictureOf(BoardFromPicture(kSavedBoard)));
+    EXPECT_EQ(game.Level, 3);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "message information [Discora - Load File] Load success.");
+}
+
+TEST_F(SavedGameFromOutside, PassedOnToTheRunningGameOnlyWhileLoadGameCouldBeChosen) {
+    StartGame();
+    ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
+    const std::string path = SavedGame();
+
+    // With the setup board open, Load Game is not offered: the file is refused, nothing asked.
+    form->action(Menu::SetupBoard)->trigger();
+    ASSERT_FALSE(form->action(Menu::Load)->isEnabled());
+    const std::size_t before = services.log.size();
+    EXPECT_FALSE(form->LoadFileFromOutside(path));
+    EXPECT_EQ(services.log.size(), before);
+    SetupBoard* setup = OpenWindow<SetupBoard>();
+    ASSERT_NE(setup, nullptr);
+    setup->Command2->click();  // Cancel: the game from before comes back
+    ASSERT_TRUE(WaitUntil([&] { return form->action(Menu::Load)->isEnabled(); }));
+
+    services.log.clear();
+    EXPECT_TRUE(form->LoadFileFromOutside(path));
+    EXPECT_EQ(PictureOf(game.Board), PictureOf(BoardFromPicture(kSavedBoard)));
+    const auto messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "message information [Discora - Load File] Load success.");
+    EXPECT_FALSE(std::filesystem::exists(AutoSavePath(game))) << "the safety copy is gone";
+}
+
+TEST_F(SavedGameFromOutside, CtrlQAsksTheQuitQuestionInTheNewGameDialog) {
+    bool asked = false;
+    services.onMessage = [&](const std::string& text) {
+        asked = asked || text == "Are you sure you want to quit?";
+    };
+    AnswerNewGameDialog({}, [&](Form3& dialog) {
+        services.answers = {MsgResult::No};
+        QTest::keyClick(dialog.mode[0], Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(dialog.isVisible()) << "No: the dialog goes on";
+    });
+    form->Load();
+    EXPECT_TRUE(asked);
+}
+
+}  // namespace
+}  // namespace discora::test
