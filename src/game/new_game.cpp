@@ -47,6 +47,8 @@ void BeginGame(GameState& g, GameWindow& window, GameControls& controls,
     g.CompPlayer = choice.againstComputer && choice.userWhite ? 0 : 1;
     if (g.GameMode == 1 && g.CurPlayer == g.CompPlayer && g.SetupMode == 0)
         g.TimerJob = kComputerToMove;
+    // The game window comes back as the dialog goes, before the dialog's wait has returned.
+    CountCounters(g, &window, kTrue);
 }
 
 void FreshGame(GameFlow& flow) {

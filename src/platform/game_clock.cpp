@@ -36,9 +36,13 @@ void WaitInEventLoop(int milliseconds, const std::function<bool()>& endedEarly,
     if (endedEarly) {
         if (endedEarly()) return;
         // Whatever ends the wait early was set by an event; the loop checks before it sleeps.
+        // It asks once: a loop nested in this wait (a dialog opened meanwhile) sleeps too, and
+        // a quit asked on each of its sleeps would wake it again at once, for ever.
         early = QObject::connect(QAbstractEventDispatcher::instance(),
                                  &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
-                                     if (endedEarly()) loop.quit();
+                                     if (!endedEarly()) return;
+                                     QObject::disconnect(early);
+                                     loop.quit();
                                  });
     }
     timer.start(ClockMs(milliseconds));
