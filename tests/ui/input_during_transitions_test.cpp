@@ -40,10 +40,8 @@ TEST_F(GameWindowTest, TheGameWindowComesBackWithTheNewGamesScores) {
 }
 
 // Cancel starts the keyboard dialog's slide; a close request (Alt+F4) during the slide must
-// not leave the desk without the game window. Disabled until the keyboard dialog's closing is
-// mended: see finding M2 in the monkey's findings (seed 2, input 236).
-TEST_F(GameWindowTest,
-       DISABLED_ACloseRequestDuringTheKeyboardDialogsSlideLeavesTheGameWindowInSight) {
+// not leave the desk without the game window. (Monkey: seed 2, input 236.)
+TEST_F(GameWindowTest, ACloseRequestDuringTheKeyboardDialogsSlideLeavesTheGameWindowInSight) {
     StartGame();
     game.AnimWindows = kTrue;
     form->action(Menu::Keyboard)->trigger();
