@@ -3,6 +3,7 @@
 #include "dialogs/about_box.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "files/license_text.h"
@@ -118,6 +121,64 @@ TEST_F(AboutBoxTest, LicenceTextAsLoaded) {
     EXPECT_EQ(lines.size(), 5) << "our five lines stand in for a missing licence";
     EXPECT_TRUE(box->License->toPlainText().contains("license.txt"));
     EXPECT_TRUE(box->License->isReadOnly());
+}
+
+// What stands in license.txt's place beside the program may be anything: only a regular file is
+// read, and nothing else holds the box up or lets it grow without end.
+TEST_F(AboutBoxTest, LicenceThatIsNoRegularFileGivesTheDisclaimer) {
+    const std::string path = scratch / "license.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"a pipe no one writes to", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a link to a folder", [&] { std::filesystem::create_directory_symlink("/", path); }},
+        {"a link to nowhere", [&] { std::filesystem::create_symlink(scratch / "gone", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        c.plant();
+        EXPECT_EQ(ReadLicenseText(path), std::nullopt);
+        Open();
+        EXPECT_EQ(box->License->toPlainText().split('\n').size(), 5);
+        EXPECT_TRUE(box->License->toPlainText().contains("license.txt"));
+        delete box.data();
+    }
+}
+
+TEST_F(AboutBoxTest, LongLicenceIsCutAtTheLastLineEndWithinTheLimit) {
+    const std::string line(99, 'x');
+    std::string lines;
+    while (lines.size() < 3 * kLicenseTextLimit) lines += line + "\n";
+    const std::size_t whole = kLicenseTextLimit / (line.size() + 1);  // lines that fit
+
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t shownLines, lastLineLength;
+    };
+    const Case cases[] = {
+        {"lines of a hundred bytes", lines, whole, line.size()},
+        {"no line end at all", std::string(3 * kLicenseTextLimit, 'y'), 1, kLicenseTextLimit},
+        {"exactly the limit", std::string(kLicenseTextLimit - 1, 'z') + "\n", 1,
+         kLicenseTextLimit - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLicense(c.file);
+        const auto text = ReadLicenseText(scratch / "license.txt");
+        ASSERT_TRUE(text);
+        EXPECT_LE(text->size(), kLicenseTextLimit + 2 * c.shownLines);
+        Open();
+        const QStringList shown = box->License->toPlainText().split('\n');
+        EXPECT_EQ(static_cast<std::size_t>(shown.size()), c.shownLines);
+        EXPECT_EQ(static_cast<std::size_t>(shown.back().size()), c.lastLineLength);
+        delete box.data();
+    }
 }
 
 TEST_F(AboutBoxTest, ClicksCloseWithTheirSlideKeysAlwaysSlide) {
