@@ -1,6 +1,5 @@
 #include "platform/help_window.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -92,9 +91,7 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
     back_->setEnabled(false);
     forward_->setEnabled(false);
 
-    browser_ = new QTextBrowser(this);
-    browser_->setSearchPaths({folder_});
-    browser_->setOpenExternalLinks(true);
+    browser_ = new HelpBrowser(folder_, this);
     // Pages follow the reader's font size; Ctrl with the wheel zooms further.
     browser_->document()->setDocumentMargin(12);
     GiveLightPage(browser_);
@@ -163,8 +160,8 @@ void HelpWindow::ShowTopic(int topic) {
 }
 
 void HelpWindow::ShowPage(const QString& file) {
-    const QString path = folder_ + "/" + file;
-    if (!QFileInfo(path).isReadable()) {
+    const QUrl page = QUrl::fromLocalFile(folder_ + "/" + file);
+    if (!browser_->Shows(page)) {
         // Without its pages the window still opens and says what is missing.
         browser_->clear();
         browser_->setHtml(
@@ -175,7 +172,7 @@ void HelpWindow::ShowPage(const QString& file) {
         ShowTitle();
         return;
     }
-    browser_->setSource(QUrl::fromLocalFile(path));
+    browser_->setSource(page);
 }
 
 void HelpWindow::ShowTitle() {

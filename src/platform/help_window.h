@@ -3,7 +3,8 @@
 #include <QString>
 #include <QWidget>
 
-class QTextBrowser;
+#include "platform/help_browser.h"
+
 class QToolButton;
 
 namespace discora {
@@ -34,7 +35,7 @@ class HelpWindow : public QWidget {
     // The title of the page on show, as its <title> gives it.
     QString pageTitle() const;
     QString pageFile() const;
-    QTextBrowser* browser() const { return browser_; }
+    HelpBrowser* browser() const { return browser_; }
     QToolButton* backButton() const { return back_; }
     QToolButton* forwardButton() const { return forward_; }
     QToolButton* contentsButton() const { return contents_; }
@@ -47,7 +48,7 @@ class HelpWindow : public QWidget {
     void ShowTitle();
 
     QString folder_;
-    QTextBrowser* browser_ = nullptr;
+    HelpBrowser* browser_ = nullptr;
     QToolButton* contents_ = nullptr;
     QToolButton* back_ = nullptr;
     QToolButton* forward_ = nullptr;
