@@ -1,39 +1,16 @@
 #pragma once
 
-#include "core/game_controls.h"
-#include "core/game_window.h"
+#include "support/recording_controls.h"
+#include "support/recording_window.h"
 
 namespace discora::fuzz {
 
-// A game window and controls that do nothing: the fuzz targets only watch the game state.
-class SilentWindow : public GameWindow, public GameControls {
+// The game window and controls of the fuzz targets: the tests' recording fakes, so that the
+// targets follow every change of the window's faces as the tests do. Message boxes take their
+// first answer (OK, or Yes); the fuzz targets only watch the game state.
+class SilentWindow : public test::RecordingWindow, public test::RecordingControls {
   public:
-    void DrawCell(int, int) override {}
-    void ShowFlipFrame(int, int, int) override {}
-    void Delay(int) override {}
-    void ShowScores(int, int) override {}
-    void SetStatus(const std::string&) override {}
-    void ShowSideToMove(int) override {}
-    void ShowGameOverVeil(bool) override {}
-    bool GameOverVeilShown() const override { return false; }
-    void EnableSuggestMove(bool) override {}
-    MsgResult MessageBox(const std::string&, MsgIcon, MsgButtons buttons,
-                         const std::string&) override {
-        return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
-    }
-    void BusyPointer() override {}
-    void NormalPointer() override {}
-    void PlaySoundFile(const std::string&) override {}
-
-    void SetMenuEnabled(Menu, bool) override {}
-    void SetMenuChecked(Menu, bool) override {}
-    void SetLevelCaption(int) override {}
-    void ShowLevelDisplay(bool) override {}
-    void RestoreGameWindow() override {}
-    void SetTurnTimerEnabled(bool) override {}
-    void ShowBoardBusy(bool) override {}
-    void DrawBoard() override {}
-    void CloseSetupBoard() override {}
+    SilentWindow() : RecordingControls(log) {}
 };
 
 }  // namespace discora::fuzz
