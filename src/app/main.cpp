@@ -19,6 +19,7 @@
 #include "platform/program_folders.h"
 #include "platform/qt_services.h"
 #include "platform/quiet_audio_messages.h"
+#include "platform/session_bus.h"
 #include "platform/session_end.h"
 #include "ui/backdrop.h"
 #include "ui/game_form.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
                   : std::nullopt;
 
     discora::QuietAudioMessages();
+    discora::UseNoSessionBusOfOurOwn();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Discora");

@@ -278,7 +278,11 @@ class Program:
         self.session = session
         self.folder = folder or session.make_folder(label)
         env = session.program_env(self.folder)
-        env.update(extra_env or {})
+        for name, value in (extra_env or {}).items():  # None takes the variable away
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.out_path = os.path.join(self.folder, "stdout.log")
         self.err_path = os.path.join(self.folder, "stderr.log")
         with open(self.out_path, "wb") as out, open(self.err_path, "wb") as err:
@@ -425,6 +429,12 @@ class Session:
         self.programs, self.servers = [], []
         if not os.environ.get("DISCORA_DESKTOP_KEEP"):
             shutil.rmtree(self.folder, ignore_errors=True)
+
+    def processes(self):
+        """The living processes that carry the session's mark: its servers, its programs and
+        whatever these started, also those that left their process group."""
+        return {pid for pid in _marked_processes(lambda mark: mark == self.mark)
+                if not _zombie(pid)}
 
     def make_folder(self, label, fresh=True):
         """A folder in the session's (a new one each time when fresh), owned by the session's

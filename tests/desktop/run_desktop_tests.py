@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop_session import (SCREEN, CaseFailure, Skip, check, open_session,  # noqa: E402
-                             settle, wait_for)
+                             require, settle, wait_for)
 import idle_wakeups  # noqa: E402
 
 SKIP_CODE = 77
@@ -728,6 +728,37 @@ def private_folder_refused(session):
     session.key("Return")
     game.wait_dialog()
     check(os.listdir(elsewhere) == [], f"files written through the link: {os.listdir(elsewhere)}")
+
+
+@case("no_bus_of_its_own", X11)
+def no_bus_of_its_own(session):
+    """Started on X11 without a session bus, the game starts none of its own (libdbus would
+    start dbus-launch and a dbus-daemon for the display, which outlive the game), and when it
+    ends no process it started is left."""
+    require("dbus-launch", why="the program libdbus starts a session bus with")
+    before = session.processes()
+    # Off the bus the game is out of the accessibility tree's reach: its window is found by
+    # the X server's list.
+    game = Game(session, extra_env={"DBUS_SESSION_BUS_ADDRESS": None})
+    wait_for("the game's window", lambda: session.toplevels(game.pid), timeout=20)
+    game.shot("without-bus")
+
+    def started():
+        return {f"{pid} {process_name(pid)}" for pid in session.processes() - before - {game.pid}}
+    check(not started(), f"the game started {sorted(started())}")
+    os.kill(game.pid, signal.SIGTERM)  # a logout: the game writes its settings and ends
+    wait_for("the game to end", lambda: not game.program.running(), timeout=20)
+    check(game.program.process.returncode == 0,
+          f"the game ended with code {game.program.process.returncode}")
+    check(not settle(started, timeout=2), f"left behind: {sorted(started())}")
+
+
+def process_name(pid):
+    try:
+        with open(f"/proc/{pid}/comm") as f:
+            return f.read().strip()
+    except OSError:
+        return "?"
 
 
 @case("idle_wakeups", ("openbox", "sway"), serial=True)

@@ -30,6 +30,9 @@ if [ "${1:-}" = "--desktop" ]; then
   packages+=(sway wtype grim weston libwayland-dev librust-wayland-protocols-dev)
   # The accessibility tree: a private session bus, the accessibility bus, and AT-SPI for Python.
   packages+=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+  # dbus-launch, which libdbus runs to start a bus for an X display that has none: a case
+  # checks that the game never has it started.
+  packages+=(dbus-x11)
 fi
 
 missing=()
