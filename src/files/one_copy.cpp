@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "files/folder_fault.h"
 #include "files/state_folder.h"
 
 namespace discora {
@@ -45,15 +46,19 @@ StartUpFolder ClaimPrivateFolder(const std::string& path) {
     result.held = HeldPrivateFolder(MakeStateFolder(path));
     if (!result.held) return result;
     result.lock = TakeCopyLock(*result.held, result.lockFile);
-    if (result.lock == CopyLock::Ours) result.tempDir = path;
+    // A folder the player may not write in would lose the settings at Quit: refused now, so
+    // that the one message about it comes at start-up.
+    if (result.lock == CopyLock::Ours && FolderWritable(result.held->Fd())) result.tempDir = path;
     return result;
 }
 
 std::string PrivateFolderProblem(const std::string& path) {
-    return "Discora cannot use its private folder " + (path.empty() ? "(no home folder)" : path) +
-           ". It may belong to another user or be a link. Your settings will not be kept, and "
-           "no safety copy of your game can be made while a game is loaded. Delete or rename "
-           "that folder and start Discora again.";
+    const FolderFault fault = DiagnosePrivateFolder(path);
+    return "Discora cannot use its private folder" + (path.empty() ? "" : " " + path) + ": " +
+           fault.what +
+           ". Your settings will not be kept, and no safety copy of your game can be made while "
+           "a game is loaded. " +
+           fault.remedy;
 }
 
 std::string AlreadyRunningCannotLoad(const std::string& file) {

@@ -32,10 +32,12 @@ struct StartUpFolder {
 
 // Claims the private folder at `path` for this copy: makes it where it is missing
 // (MakeStateFolder), checks and holds it, and takes the lock. Nothing in the folder is written or
-// read beyond the lock file.
+// read beyond the lock file. A folder the player may not write in is held (another copy's lock
+// still counts) but not used: tempDir stays empty.
 StartUpFolder ClaimPrivateFolder(const std::string& path);
 
-// The start-up message when the private folder at `path` cannot be used.
+// The start-up message when the private folder at `path` cannot be used: what is wrong with it
+// (DiagnosePrivateFolder) and what to do about it.
 std::string PrivateFolderProblem(const std::string& path);
 
 // The message of a second copy.

@@ -191,6 +191,8 @@ bool WriteSettingsFile(const GameState& g) {
 }
 
 void SaveSettings(const GameState& g, GameWindow& window) {
+    // Without a private folder there is no file to write: start-up has said so already.
+    if (g.TempDir.empty()) return;
     if (!WriteSettingsFile(g))
         window.MessageBox(kSaveError, MsgIcon::Critical, MsgButtons::Ok,
                           "Discora - Save Settings Error");

@@ -27,7 +27,8 @@ void LoadSettings(GameState& g, GameWindow& window,
                   const std::function<bool()>& midiOutputAvailable);
 
 // Writes the header and the eleven options, replacing whatever the file held. A failure shows
-// one message.
+// one message. Without a private folder (TempDir empty, reported at start-up) nothing is
+// written and nothing shown.
 void SaveSettings(const GameState& g, GameWindow& window);
 
 // SaveSettings without a message: true when the file was written. For the end of a session,
