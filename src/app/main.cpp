@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -52,6 +53,8 @@ int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Discora");
+    // The backdrop is drawn once per screen size, then read from the user's cache folder.
+    discora::art::KeepPicturesIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     // Docks and task bars pair the window with its launcher by this name.
     QGuiApplication::setDesktopFileName(discora::maker::kAppId);
     QApplication::setWindowIcon(discora::art::ProgramIcon());

@@ -10,14 +10,33 @@
 
 namespace discora::art::detail {
 
+namespace {
+
+qreal RatioOf(qreal dpr) {
+    return dpr > 0 ? dpr : 1.0;
+}
+
+QSize DevicePixels(QSizeF logical, qreal ratio) {
+    return QSize(std::max(1, static_cast<int>(std::lround(logical.width() * ratio))),
+                 std::max(1, static_cast<int>(std::lround(logical.height() * ratio))));
+}
+
+}  // namespace
+
 QPixmap BlankPixmap(QSizeF logical, qreal dpr) {
-    const qreal ratio = dpr > 0 ? dpr : 1.0;
-    const int width = std::max(1, static_cast<int>(std::lround(logical.width() * ratio)));
-    const int height = std::max(1, static_cast<int>(std::lround(logical.height() * ratio)));
-    QPixmap pixmap(width, height);
+    const qreal ratio = RatioOf(dpr);
+    QPixmap pixmap(DevicePixels(logical, ratio));
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     return pixmap;
+}
+
+QImage BlankImage(QSizeF logical, qreal dpr) {
+    const qreal ratio = RatioOf(dpr);
+    QImage image(DevicePixels(logical, ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 void PrepareForArt(QPainter& painter) {
@@ -60,6 +79,10 @@ QPixmap KeptLargePixmap(const QString& key, const std::function<QPixmap()>& draw
     kept.emplace_front(key, pixmap);
     if (kept.size() > kLargeKept) kept.pop_back();
     return pixmap;
+}
+
+void ForgetLargePixmaps() {
+    KeptLarge().clear();
 }
 
 }  // namespace discora::art::detail

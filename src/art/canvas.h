@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSizeF>
 #include <QString>
@@ -13,6 +14,9 @@ namespace discora::art::detail {
 // opened on it draws in logical coordinates.
 QPixmap BlankPixmap(QSizeF logical, qreal dpr);
 
+// The same as an image, for pictures that are also kept on disk.
+QImage BlankImage(QSizeF logical, qreal dpr);
+
 // Turns on antialiasing and smooth scaling, which every picture wants.
 void PrepareForArt(QPainter& painter);
 
@@ -22,5 +26,8 @@ QPixmap CachedPixmap(const QString& key, const std::function<QPixmap()>& draw);
 // The same for pictures too large for the shared pixmap cache, such as a full-screen
 // backdrop: only the last few of them are kept.
 QPixmap KeptLargePixmap(const QString& key, const std::function<QPixmap()>& draw);
+
+// Forgets the large pictures kept, as a new run of the program starts without them.
+void ForgetLargePixmaps();
 
 }  // namespace discora::art::detail

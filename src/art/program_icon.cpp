@@ -1,7 +1,9 @@
 // The program's icon: a rounded tile of green board with the four counters of the opening.
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 #include "art/artwork.h"
 #include "art/canvas.h"
@@ -48,12 +50,29 @@ QPixmap IconTile(int side) {
     return pixmap;
 }
 
+// Draws the tile at the sizes a window system or a tool asks for, each once, when first asked:
+// nothing is drawn for a window that never shows the icon, and X11's four sizes are not joined
+// by sizes nobody uses.
+class ProgramIconEngine : public QIconEngine {
+  public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        return detail::CachedPixmap(QStringLiteral("discora-art/icon/%1").arg(side),
+                                    [side] { return IconTile(side); });
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * dpr, mode, state));
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("discora-program-icon"); }
+};
+
 }  // namespace
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(IconTile(side));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 }  // namespace discora::art

@@ -15,6 +15,7 @@
 #include "art/canvas.h"
 #include "art/counter_painter.h"
 #include "art/palette.h"
+#include "art/picture_store.h"
 #include "art/texture.h"
 #include "art/title_painter.h"
 
@@ -157,13 +158,12 @@ void PaintVignette(QPainter& painter, const QRectF& area) {
 
 QPixmap Splash(QSize size, qreal dpr) {
     const QSizeF logical(std::max(size.width(), 1), std::max(size.height(), 1));
-    const QString key = QStringLiteral("discora-art/splash/%1x%2/%3")
-                            .arg(logical.width())
-                            .arg(logical.height())
-                            .arg(dpr);
-    return detail::KeptLargePixmap(key, [&] {
-        QPixmap pixmap = detail::BlankPixmap(logical, dpr);
-        QPainter painter(&pixmap);
+    const QString name =
+        QStringLiteral("splash-%1x%2@%3").arg(logical.width()).arg(logical.height()).arg(dpr);
+    return detail::KeptLargePixmap("discora-art/" + name, [&] {
+        if (const auto stored = detail::StoredPicture(name)) return QPixmap::fromImage(*stored);
+        QImage picture = detail::BlankImage(logical, dpr);
+        QPainter painter(&picture);
         detail::PrepareForArt(painter);
         const QRectF area(QPointF(0, 0), logical);
         PaintFelt(painter, area);
@@ -171,7 +171,9 @@ QPixmap Splash(QSize size, qreal dpr) {
         PaintLooseCounters(painter, area);
         PaintVignette(painter, area);
         PaintHeading(painter, area);
-        return pixmap;
+        painter.end();
+        detail::StorePicture(name, picture);
+        return QPixmap::fromImage(std::move(picture));
     });
 }
 

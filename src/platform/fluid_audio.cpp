@@ -40,6 +40,24 @@ void SilenceSoundLibraries() {
     });
 }
 
+fluid_settings_t* NewSynthSettings(SynthSetup setup) {
+    fluid_settings_t* settings = new_fluid_settings();
+    if (!settings) return nullptr;
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    if (setup == SynthSetup::Defaults) return settings;
+    fluid_settings_setint(settings, "audio.period-size", kMusicPeriodFrames);
+    // The sound server takes one period at a time; ALSA gets two, so that one plays while the
+    // next is rendered.
+    fluid_settings_setint(settings, "audio.periods", 2);
+    fluid_settings_setint(settings, "synth.polyphony", kMusicPolyphony);
+    // The rate of PulseAudio's default sink. The interpolation stays at FluidSynth's default
+    // (fourth order): linear interpolation, or rendering at 48 kHz, moves the first tune's
+    // level by more than half a decibel in places.
+    fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
+    return settings;
+}
+
 fluid_audio_driver_t* OpenFluidAudio(fluid_settings_t* settings, fluid_audio_func_t render,
                                      void* data) {
     SilenceSoundLibraries();

@@ -20,22 +20,16 @@ double GainFor(int percent) {
     return kFullGain * std::clamp(percent, 0, 100) / 100.0;
 }
 
-// Settings for a synthesiser whose tunes are timed by the samples it renders, so that a tune's
-// end is known on the thread that renders it.
-fluid_settings_t* NewMusicSettings() {
-    fluid_settings_t* settings = new_fluid_settings();
-    if (!settings) return nullptr;
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
-    fluid_settings_setint(settings, "synth.lock-memory", 0);
-    return settings;
-}
-
 bool TunePlayedOut(fluid_player_t* player) {
     // The total is known once the player has read the file, at its first step.
     const int total = fluid_player_get_total_ticks(player);
     return fluid_player_get_status(player) == FLUID_PLAYER_DONE ||
            (total > 0 && fluid_player_get_current_tick(player) >= total);
 }
+
+// Once a tune has played out, the output still holds what was rendered before its end: the end is
+// reported once that has been heard, two of the output's periods later.
+constexpr long kDrainFrames = 2L * kMusicPeriodFrames;
 
 }  // namespace
 
@@ -49,6 +43,7 @@ struct FluidMusic::Engine {
     fluid_player_t* player = nullptr;
     unsigned playerSerial = 0;
     bool reported = false;
+    long framesSinceEnd = -1;  // rendered since the tune played out; -1 while it plays
 
     ~Engine() {
         if (driver) delete_fluid_audio_driver(driver);
@@ -124,7 +119,7 @@ void FluidMusic::Play(const std::string& path, std::function<void(int)> ended) {
         Engine& e = *engine_;
         if (!e.synth && !e.fontFailed) {
             SilenceSoundLibraries();
-            e.settings = NewMusicSettings();
+            e.settings = NewSynthSettings(SynthSetup::Music);
             e.synth = e.settings ? new_fluid_synth(e.settings) : nullptr;
             const std::string font = FindGmSoundFont();
             e.fontFailed = !e.synth || font.empty() ||
@@ -148,6 +143,7 @@ void FluidMusic::Play(const std::string& path, std::function<void(int)> ended) {
         }
         e.playerSerial = serial;
         e.reported = false;
+        e.framesSinceEnd = -1;
     });
 }
 
@@ -159,9 +155,16 @@ int FluidMusic::Render(void* data, int len, int nfx, float* fx[], int nout, floa
     for (int i = 0; i < nfx; ++i) std::memset(fx[i], 0, len * sizeof(float));
     std::lock_guard lock(e.playerMutex);
     const int result = fluid_synth_process(e.synth, len, nfx, fx, nout, out);
-    if (e.player && !e.reported && TunePlayedOut(e.player)) {
-        e.reported = true;
-        self->Report(e.playerSerial, kTuneDone);
+    if (e.player && !e.reported) {
+        if (e.framesSinceEnd >= 0) {
+            e.framesSinceEnd += len;
+        } else if (TunePlayedOut(e.player)) {
+            e.framesSinceEnd = 0;
+        }
+        if (e.framesSinceEnd >= kDrainFrames) {
+            e.reported = true;
+            self->Report(e.playerSerial, kTuneDone);
+        }
     }
     return result;
 }
@@ -192,11 +195,13 @@ void FluidMusic::SetVolume(int percent) {
     });
 }
 
-bool FluidMusic::RenderToFile(const std::string& tune, const std::string& wavPath) {
+std::optional<FluidMusic::Rendered> FluidMusic::RenderToFile(const std::string& tune,
+                                                             const std::string& wavPath,
+                                                             SynthSetup setup) {
     SilenceSoundLibraries();
     const std::string font = FindGmSoundFont();
-    if (font.empty() || !fluid_is_midifile(tune.c_str())) return false;
-    fluid_settings_t* settings = NewMusicSettings();
+    if (font.empty() || !fluid_is_midifile(tune.c_str())) return std::nullopt;
+    fluid_settings_t* settings = NewSynthSettings(setup);
     fluid_settings_setstr(settings, "audio.file.name", wavPath.c_str());
     fluid_settings_setstr(settings, "audio.file.type", "wav");
     fluid_synth_t* synth = new_fluid_synth(settings);
@@ -206,15 +211,19 @@ bool FluidMusic::RenderToFile(const std::string& tune, const std::string& wavPat
     fluid_file_renderer_t* renderer = ok ? new_fluid_file_renderer(synth) : nullptr;
     ok = ok && renderer && fluid_player_add(player, tune.c_str()) == FLUID_OK &&
          fluid_player_play(player) == FLUID_OK;
+    Rendered rendered;
     while (ok && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING &&
            !TunePlayedOut(player)) {
         if (fluid_file_renderer_process_block(renderer) != FLUID_OK) break;
+        rendered.peakVoices =
+            std::max(rendered.peakVoices, fluid_synth_get_active_voice_count(synth));
     }
     if (renderer) delete_fluid_file_renderer(renderer);
     delete_fluid_player(player);
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
-    return ok;
+    if (!ok) return std::nullopt;
+    return rendered;
 }
 
 }  // namespace discora

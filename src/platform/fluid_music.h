@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "game/music.h"
+#include "platform/fluid_audio.h"
 
 namespace discora {
 
@@ -29,9 +31,14 @@ class FluidMusic : public QObject, public MusicDevice {
     // 0..100; applies at once, also to the tune playing.
     void SetVolume(int percent);
 
+    struct Rendered {
+        int peakVoices = 0;  // the most voices that sounded at once, seen between periods
+    };
     // Renders a tune to a WAV file through the SoundFont, faster than real time, without an
-    // audio output. False when the tune or the SoundFont cannot be read.
-    static bool RenderToFile(const std::string& tune, const std::string& wavPath);
+    // audio output, with the synthesiser set up as setup says. Nothing when the tune or the
+    // SoundFont cannot be read.
+    static std::optional<Rendered> RenderToFile(const std::string& tune, const std::string& wavPath,
+                                                SynthSetup setup = SynthSetup::Music);
 
   private:
     struct Engine;

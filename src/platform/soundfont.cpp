@@ -2,6 +2,7 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/fluid_audio.h"
@@ -22,21 +23,19 @@ std::string FindGmSoundFont() {
 
 bool FluidSynthCanOpenAudio() {
     SilenceSoundLibraries();
-    fluid_settings_t* settings = new_fluid_settings();
+    // FluidSynth's short periods: the output closes as soon as it has opened. No synthesiser:
+    // the output only has to open, and it plays silence meanwhile.
+    fluid_settings_t* settings = NewSynthSettings(SynthSetup::Defaults);
     if (!settings) return false;
-    bool ok = false;
-    if (fluid_synth_t* synth = new_fluid_synth(settings)) {
-        const auto render = [](void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
-            return fluid_synth_process(static_cast<fluid_synth_t*>(data), len, nfx, fx, nout, out);
-        };
-        if (fluid_audio_driver_t* driver = OpenFluidAudio(settings, render, synth)) {
-            ok = true;
-            delete_fluid_audio_driver(driver);
-        }
-        delete_fluid_synth(synth);
-    }
+    const auto silence = [](void*, int len, int nfx, float* fx[], int nout, float* out[]) {
+        for (int i = 0; i < nout; ++i) std::fill_n(out[i], len, 0.0f);
+        for (int i = 0; i < nfx; ++i) std::fill_n(fx[i], len, 0.0f);
+        return FLUID_OK;
+    };
+    fluid_audio_driver_t* driver = OpenFluidAudio(settings, silence, nullptr);
+    if (driver) delete_fluid_audio_driver(driver);
     delete_fluid_settings(settings);
-    return ok;
+    return driver != nullptr;
 }
 
 }  // namespace discora

@@ -12,12 +12,22 @@
 namespace discora::art {
 namespace {
 
-TEST(ProgramIcon, OffersEverySizeFromSixteenTo256) {
+// The icon is drawn at each size it is asked for, sharp, and not scaled from another size: a
+// scaled-down tile would blur its one-pixel outline at 16.
+TEST(ProgramIcon, DrawsEverySizeAskedForFromSixteenTo256) {
     const QIcon icon = ProgramIcon();
-    const QList<QSize> sizes = icon.availableSizes();
     for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+        SCOPED_TRACE(side);
+        const QImage image = icon.pixmap(QSize(side, side), 1.0).toImage();
+        ASSERT_EQ(image.size(), QSize(side, side));
+        // Opaque in the middle, transparent at the very corner outside the rounded tile.
+        EXPECT_EQ(qAlpha(image.pixel(side / 2, side / 2)), 255);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     }
+    const QImage twice = icon.pixmap(QSize(64, 64), 2.0).toImage();
+    EXPECT_EQ(twice.size(), QSize(128, 128)) << "drawn at the screen's device pixels";
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).cacheKey(), icon.pixmap(QSize(32, 32)).cacheKey())
+        << "drawn once per size";
 }
 
 // The pointer's hot spot must be where the arrow's tip is drawn: the first opaque pixel in

@@ -5,10 +5,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "game/music.h"
 #include "platform/fluid_music.h"
@@ -25,6 +27,22 @@ void WriteShortTune(const QString& path) {
         'M',  'T',  'r',  'k', 0,    0,    0,  13,                                // the track
         0x00, 0xC0, 0x00,                                                         // piano
         0x00, 0x90, 60,   100, 0x60, 0x80, 60, 0,  0x00, 0xFF, 0x2F, 0x00         // a note, the end
+    };
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// An organ chord note held for a second, to the very end of the tune: it sounds at one level
+// until the tune's last tick.
+void WriteHeldTune(const QString& path) {
+    const unsigned char bytes[] = {
+        'M',  'T',  'h',  'd', 0, 0, 0, 6,  0, 0, 0, 1, 0, 96,  // header
+        'M',  'T',  'r',  'k', 0, 0, 0, 16,                     // the track
+        0x00, 0xC0, 19,                                         // church organ
+        0x00, 0x90, 60,   100,                                  // the note...
+        0x81, 0x40, 0x80, 60,  0,                               // ...for 192 ticks
+        0x00, 0xFF, 0x2F, 0x00                                  // the end
     };
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -52,6 +70,31 @@ TEST(FluidMusic, ATuneThatCannotBeReadFailsOnTheGameThread) {
     ASSERT_TRUE(WaitUntil([&] { return report.code.has_value(); }));
     EXPECT_EQ(*report.code, kTuneFailed);
     EXPECT_TRUE(report.onGameThread);
+}
+
+// The level of a recording (mono, 16 bits, 22050 Hz), hundredth of a second by hundredth, 0..1 of
+// full scale.
+constexpr qsizetype kBytesPerHundredth = 2 * 22050 / 100;
+
+std::vector<double> Hundredths(const QByteArray& recorded) {
+    std::vector<double> levels;
+    for (qsizetype at = 0; at + kBytesPerHundredth <= recorded.size(); at += kBytesPerHundredth) {
+        double sum = 0;
+        for (qsizetype i = at; i < at + kBytesPerHundredth; i += 2) {
+            std::int16_t sample;
+            std::memcpy(&sample, recorded.data() + i, 2);
+            sum += double(sample) * sample;
+        }
+        levels.push_back(std::sqrt(sum / (kBytesPerHundredth / 2)) / 32768.0);
+    }
+    return levels;
+}
+
+// The last hundredth at or above level, or -1.
+long LastAtLeast(const std::vector<double>& levels, double level) {
+    for (long at = static_cast<long>(levels.size()) - 1; at >= 0; --at)
+        if (levels[at] >= level) return at;
+    return -1;
 }
 
 // A PulseAudio server of its own with a null sink, in a private runtime folder; what is played
@@ -84,23 +127,22 @@ class NullSink {
     void StartRecording() {
         recorder_.setProcessEnvironment(env_);
         recorder_.start("parecord", {"-d", "nullsink.monitor", "--raw", "--format=s16le",
-                                     "--channels=1", "--rate=22050"});
+                                     "--channels=1", "--rate=22050", "--latency-msec=10"});
         recorder_.waitForStarted();
+    }
+    // Everything recorded so far.
+    const QByteArray& Recorded() {
+        recorded_ += recorder_.readAllStandardOutput();
+        return recorded_;
     }
     // The loudest tenth of a second recorded so far, 0..1 of full scale.
     double LoudestRecorded() {
-        recorded_ += recorder_.readAllStandardOutput();
-        double loudest = 0, sum = 0;
-        int count = 0;
-        for (qsizetype at = 0; at + 1 < recorded_.size(); at += 2) {
-            std::int16_t sample;
-            std::memcpy(&sample, recorded_.data() + at, 2);
-            sum += double(sample) * sample;
-            if (++count == 2205) {
-                loudest = std::max(loudest, std::sqrt(sum / count) / 32768.0);
-                sum = 0;
-                count = 0;
-            }
+        const std::vector<double> levels = Hundredths(Recorded());
+        double loudest = 0;
+        for (std::size_t at = 0; at + 10 <= levels.size(); at += 10) {
+            double sum = 0;
+            for (std::size_t i = at; i < at + 10; ++i) sum += levels[i] * levels[i];
+            loudest = std::max(loudest, std::sqrt(sum / 10));
         }
         return loudest;
     }
@@ -113,34 +155,84 @@ class NullSink {
     QByteArray recorded_;
 };
 
-TEST(FluidMusic, OnASoundServerTheTuneIsHeardAndItsEndReported) {
-    if (FindGmSoundFont().empty()) GTEST_SKIP() << "no GM SoundFont installed";
-    NullSink sink;
-    if (!sink.Start())
-        GTEST_SKIP() << "pulseaudio or parecord is not installed, or would not start";
-    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", sink.Runtime().toLocal8Bit());
-    sink.StartRecording();
-    QTemporaryDir tunes;
-    const QString shortTune = tunes.path() + "/short.mid";
-    WriteShortTune(shortTune);
-    {
-        FluidMusic music;
-        EndReport report;
-        music.Play(shortTune.toStdString(), Recorder(report));
-        ASSERT_TRUE(WaitUntil([&] { return report.code.has_value(); }));
-        EXPECT_EQ(*report.code, kTuneDone);
-        EXPECT_TRUE(report.onGameThread);
-
-        EndReport tuneReport;
-        music.Play(std::string(DISCORA_ASSETS_DIR) + "/" + kFirstTune, Recorder(tuneReport));
-        EXPECT_TRUE(WaitUntil([&] { return sink.LoudestRecorded() > 0.01; }))
-            << "nothing was heard on the null sink";
-        music.Close();
-        RunEventsFor(300);
-        EXPECT_FALSE(tuneReport.code) << "a closed tune does not report its end";
+// Points the sound libraries at the null sink's server for the life of the scope.
+class UsingServer {
+  public:
+    explicit UsingServer(const NullSink& sink) : old_(qgetenv("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", sink.Runtime().toLocal8Bit());
     }
-    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    ~UsingServer() { qputenv("XDG_RUNTIME_DIR", old_); }
+
+  private:
+    QByteArray old_;
+};
+
+// Music played into a null sink of a private sound server, and recorded from its monitor.
+class MusicOnNullSink : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (FindGmSoundFont().empty()) GTEST_SKIP() << "no GM SoundFont installed";
+        if (!sink.Start())
+            GTEST_SKIP() << "pulseaudio or parecord is not installed, or would not start";
+        server_.emplace(sink);
+        sink.StartRecording();
+    }
+    QString TunePath(const char* name) const { return tunes_.path() + "/" + name; }
+
+    NullSink sink;
+
+  private:
+    std::optional<UsingServer> server_;
+    QTemporaryDir tunes_;
+};
+
+TEST_F(MusicOnNullSink, TheTuneIsHeardAndItsEndReported) {
+    const QString shortTune = TunePath("short.mid");
+    WriteShortTune(shortTune);
+    FluidMusic music;
+    EndReport report;
+    music.Play(shortTune.toStdString(), Recorder(report));
+    ASSERT_TRUE(WaitUntil([&] { return report.code.has_value(); }));
+    EXPECT_EQ(*report.code, kTuneDone);
+    EXPECT_TRUE(report.onGameThread);
+
+    EndReport tuneReport;
+    music.Play(std::string(DISCORA_ASSETS_DIR) + "/" + kFirstTune, Recorder(tuneReport));
+    EXPECT_TRUE(WaitUntil([&] { return sink.LoudestRecorded() > 0.01; }))
+        << "nothing was heard on the null sink";
+    // Switched off, the music falls silent at once and its end is not reported.
+    const long closedAt = static_cast<long>(sink.Recorded().size() / kBytesPerHundredth);
+    music.Close();
+    RunEventsFor(1500);
+    EXPECT_FALSE(tuneReport.code) << "a closed tune does not report its end";
+    const long lastHeard = LastAtLeast(Hundredths(sink.Recorded()), 0.005);
+    std::printf("the music fell silent %ld ms after it was switched off\n",
+                (lastHeard - closedAt) * 10);
+    EXPECT_LT(lastHeard, closedAt + 100) << "still heard a second after it was switched off";
+}
+
+// The output holds a stretch of rendered music: the end of a tune is reported once its last note
+// has been heard, not while the output still holds it, and no later than a second after.
+TEST_F(MusicOnNullSink, TheEndOfATuneIsReportedOnceItsLastNoteHasBeenHeard) {
+    const QString heldTune = TunePath("held.mid");
+    WriteHeldTune(heldTune);
+    FluidMusic music;
+    long reportedAt = -1;
+    music.Play(heldTune.toStdString(), [&](int) {
+        reportedAt = static_cast<long>(sink.Recorded().size() / kBytesPerHundredth);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return reportedAt >= 0; }));
+    RunEventsFor(1000);
+    const std::vector<double> levels = Hundredths(sink.Recorded());
+    const double held = *std::max_element(levels.begin(), levels.end());
+    ASSERT_GT(held, 0.01) << "the note was not heard";
+    // The note's end: its last hundredth within 12 dB of its held level.
+    const long noteEnd = LastAtLeast(levels, held / 4);
+    std::printf("the end was reported %ld ms after the note was last heard\n",
+                (reportedAt - noteEnd) * 10);
+    // The recorder hears a little late: a tenth of a second is allowed for it.
+    EXPECT_GE(reportedAt, noteEnd - 10) << "reported while the note still sounded";
+    EXPECT_LE(reportedAt, noteEnd + 100) << "reported more than a second after the note";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/music.h"
@@ -47,25 +49,45 @@ Rendering Measure(const std::string& wav) {
     return r;
 }
 
+struct RenderedTune {
+    Rendering loudness;
+    int peakVoices = 0;
+};
+
+std::optional<RenderedTune> Render(const char* tune, SynthSetup setup) {
+    const std::string path = std::string(DISCORA_ASSETS_DIR) + "/" + tune;
+    const std::string wav = (std::filesystem::temp_directory_path() /
+                             ("discora-tune-" + std::to_string(getpid()) + ".wav"))
+                                .string();
+    const auto rendered = FluidMusic::RenderToFile(path, wav, setup);
+    if (!rendered) return std::nullopt;
+    RenderedTune r{Measure(wav), rendered->peakVoices};
+    std::filesystem::remove(wav);
+    return r;
+}
+
+double Decibels(double rms) {
+    return 20 * std::log10(std::max(rms, 1e-9));
+}
+
+// Below this a second counts as silent.
+constexpr double kQuiet = 0.01;  // -40 dB of full scale
+
 // Each tune, rendered offline through the GM SoundFont, lasts one to two minutes and never
 // falls silent for long.
 TEST(TuneRendering, EachTuneIsOneToTwoMinutesOfMusicWithoutLongSilences) {
     if (FindGmSoundFont().empty()) GTEST_SKIP() << "no GM SoundFont installed";
     for (const char* tune : {kFirstTune, kSecondTune}) {
         SCOPED_TRACE(tune);
-        const std::string path = std::string(DISCORA_ASSETS_DIR) + "/" + tune;
-        const std::string wav = (std::filesystem::temp_directory_path() /
-                                 ("discora-tune-" + std::to_string(getpid()) + ".wav"))
-                                    .string();
-        ASSERT_TRUE(FluidMusic::RenderToFile(path, wav));
-        const Rendering r = Measure(wav);
-        std::filesystem::remove(wav);
+        const auto rendered = Render(tune, SynthSetup::Music);
+        ASSERT_TRUE(rendered);
+        const Rendering& r = rendered->loudness;
         EXPECT_GE(r.seconds, 60.0);
         EXPECT_LE(r.seconds, 120.0);
         // Quiet stretches: seconds below -40 dB of full scale, counted in a row.
         int longestQuiet = 0, quiet = 0;
         for (double rms : r.rmsPerSecond) {
-            quiet = rms < 0.01 ? quiet + 1 : 0;
+            quiet = rms < kQuiet ? quiet + 1 : 0;
             longestQuiet = std::max(longestQuiet, quiet);
         }
         EXPECT_LE(longestQuiet, 2) << "seconds of silence in a row";
@@ -74,6 +96,35 @@ TEST(TuneRendering, EachTuneIsOneToTwoMinutesOfMusicWithoutLongSilences) {
         EXPECT_LT(loudest, 0.9) << "clipping";
         std::printf("%s: %.1f s, loudest second %.3f, quietest %.3f\n", tune, r.seconds, loudest,
                     *std::min_element(r.rmsPerSecond.begin(), r.rmsPerSecond.end()));
+    }
+}
+
+// The synthesiser set up for cheap background music plays each tune as FluidSynth's own
+// defaults do: every second within half a decibel, no second silent that was not, and never
+// more voices at once than it has, so that no note is cut to make room for another.
+TEST(TuneRendering, TheMusicSetupSoundsLikeFluidSynthsDefaults) {
+    if (FindGmSoundFont().empty()) GTEST_SKIP() << "no GM SoundFont installed";
+    for (const char* tune : {kFirstTune, kSecondTune}) {
+        SCOPED_TRACE(tune);
+        const auto yardstick = Render(tune, SynthSetup::Defaults);
+        const auto music = Render(tune, SynthSetup::Music);
+        ASSERT_TRUE(yardstick && music);
+        EXPECT_LT(yardstick->peakVoices, kMusicPolyphony);
+        const auto& before = yardstick->loudness.rmsPerSecond;
+        const auto& after = music->loudness.rmsPerSecond;
+        EXPECT_NEAR(music->loudness.seconds, yardstick->loudness.seconds, 0.5);
+        double widest = 0;
+        for (std::size_t second = 0; second < std::min(before.size(), after.size()); ++second) {
+            SCOPED_TRACE("second " + std::to_string(second));
+            if (before[second] >= kQuiet) EXPECT_GE(after[second], kQuiet) << "new silence";
+            // The fading tail after the last note is below hearing in both.
+            if (before[second] < kQuiet / 10) continue;
+            const double change = Decibels(after[second]) - Decibels(before[second]);
+            EXPECT_LE(std::abs(change), 0.5);
+            widest = std::max(widest, std::abs(change));
+        }
+        std::printf("%s: peak %d voices, widest change of a second's level %.2f dB\n", tune,
+                    yardstick->peakVoices, widest);
     }
 }
 
