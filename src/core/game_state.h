@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/history.h"
 
 namespace discora {
 
@@ -33,6 +34,8 @@ struct GameState {
     std::int16_t BlackCount = 2;
     std::int16_t SetupMode = kFalse;
     std::int16_t MoveFound = kFalse;
+    // The moves and passes since the game began, for Undo, Redo, the move list and Copy Game.
+    GameHistory History;
 
     // --- computer player
     std::int16_t TimerJob = kNoJob;

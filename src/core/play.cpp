@@ -63,6 +63,7 @@ void PlayerMove(GameState& g, GameWindow& window, int col, int row) {
     window.PlaySoundFile(kPlaceSound);
     window.DrawCell(col, row);
     CaptureCounters(g, &window, g.CurPlayer, col, row, kTrue);
+    g.History.Record({g.CurPlayer, col, row}, PositionOf(g.Board, 1 - g.CurPlayer));
     CountCounters(g, &window, kTrue);
     CheckGameOver(g, window, 0);
     if (g.GameOver == kTrue) return;

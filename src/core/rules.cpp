@@ -167,6 +167,7 @@ void NextTurn(GameState& g, GameWindow& window) {
             g.TimerJob = kNoJob;
             return;
         }
+        g.History.Record(Ply::Pass(1 - g.CurPlayer), PositionOf(g.Board, g.CurPlayer));
     }
     if (g.GameMode == 1 && g.CurPlayer == g.CompPlayer) g.TimerJob = kComputerToMove;
 }

@@ -132,7 +132,12 @@ void LoadFileAtStartUp(GameFlow& flow, const std::string& path) {
 void RestoreLastGame(GameFlow& flow) {
     GameState& g = flow.g;
     if (g.RestoreState == 1) {
+        // The game that comes back keeps its history: Undo goes on where it was.
+        const GameHistory kept = g.History;
         if (ReadGameFile(g, flow.window, flow.controls, AutoSavePath(g), kTrue) == kTrue) {
+            if (kept.Started() &&
+                SamePosition(kept.CurrentPosition(), g.History.PositionAt(0)))
+                g.History = kept;
             flow.window.MessageBox("Your previous game has been restored.", MsgIcon::Information,
                                    MsgButtons::Ok, kRestoreTitle);
         } else {

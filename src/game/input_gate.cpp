@@ -12,6 +12,8 @@ bool InputTaken(const GameState& g, Input input) {
             return BoardFree(g) || (g.TutorState >= 2 && !g.MoveInProgress);
         case Input::Command:
             return !g.MoveInProgress;
+        case Input::History:
+            return !g.MoveInProgress && g.SetupMode == kFalse && g.TutorState == 0;
         case Input::Anytime:
             return true;
     }

@@ -21,6 +21,9 @@ enum class Input {
     // OK and Cancel, the tutor's Close. Not taken while a move is being played out (its
     // animation and messages let events run).
     Command,
+    // Undo, Redo, a click on the move list, Paste Game: as Command, and also not in setup mode
+    // or while the tutor runs, whose boards are not the game's history.
+    History,
     // Options, help, the other windows, keys that move the keyboard cursor, Quit and Escape,
     // the end of a tune: always taken.
     Anytime,
@@ -34,11 +37,12 @@ enum class Input {
 // dialog. Input that arrives during such a wait re-enters the game, and this table decides what
 // of it runs:
 //
-//   what is going on                                Move   Square   Command   Anytime
-//   the player to move, nothing pending             yes    yes      yes       yes
+//   what is going on                                Move   Square   Command   History   Anytime
+//   the player to move, nothing pending             yes    yes      yes       yes       yes
 //   the computer's move or a suggestion pending,
-//     including the pause while its square shows    no     no (1)   yes (2)   yes
-//   a move played out                               no     no       no        yes
+//     including the pause while its square shows    no     no (1)   yes (2)   yes (2)   yes
+//   a move played out                               no     no       no        no        yes
+//   setup mode or the tutor running                 (3)    (3)      (3)       no        yes
 //   the new-game dialog open                        -- the game window is out of sight; only
 //                                                      the dialog's own buttons and keys reach
 //                                                      the game (Begin as Command, Quit as
@@ -47,7 +51,9 @@ enum class Input {
 //                                                      windows but the box --
 //
 //   (1) yes during the tutor's free play, which counts the click.
-//   (2) New, Load and the setup board's OK end the pending move and the wait with it.
+//   (2) New, Load, the setup board's OK, Undo, Redo and Paste Game end the pending move and
+//       the wait with it.
+//   (3) as in the rows above.
 //
 // A dialog's own buttons and its close request take nothing once it has begun to close (its
 // slide off the screen runs on the event loop): the dialog checks that itself, before it asks

@@ -30,6 +30,7 @@ std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& contr
     ShowGameMode(g, controls);
     window.ShowSideToMove(g.CurPlayer != 0 ? 1 : 0);
     controls.RestoreGameWindow();
+    StartHistory(g);
     ResumePlay(g, window);
     return kTrue;
 }

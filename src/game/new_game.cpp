@@ -45,6 +45,7 @@ void BeginGame(GameState& g, GameWindow& window, GameControls& controls,
         placeStart(Cell::White, Cell::Black);
     }
     g.CompPlayer = choice.againstComputer && choice.userWhite ? 0 : 1;
+    if (g.SetupMode == 0) StartHistory(g);
     if (g.GameMode == 1 && g.CurPlayer == g.CompPlayer && g.SetupMode == 0)
         g.TimerJob = kComputerToMove;
     // The game window comes back as the dialog goes, before the dialog's wait has returned.

@@ -23,6 +23,7 @@ bool SetupBoardOk(GameFlow& flow) {
     flow.controls.CloseSetupBoard();
     OpenNewGameDialog(flow);
     g.SetupMode = kFalse;
+    StartHistory(g);
     ResumePlay(g, flow.window);
     return true;
 }

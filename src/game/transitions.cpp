@@ -14,6 +14,10 @@ void EndPendingMove(GameState& g) {
     g.BestRow = 0;
 }
 
+void StartHistory(GameState& g) {
+    g.History.Start(PositionOf(g.Board, g.CurPlayer));
+}
+
 void ResumePlay(GameState& g, GameWindow& window) {
     CheckGameOver(g, window, 0);
     if (g.GameOver != kTrue) NextTurn(g, window);

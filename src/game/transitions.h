@@ -12,6 +12,9 @@ namespace discora {
 // sound-in-progress flag and the last legality answer.
 void EndPendingMove(GameState& g);
 
+// Begins the game's history at the position on the board, with the side to move.
+void StartHistory(GameState& g);
+
 // Goes on from the position on the board: announces the end when the game is over, else hands
 // the turn on (with its passes, and the computer's move when it is the computer's turn).
 void ResumePlay(GameState& g, GameWindow& window);

@@ -49,6 +49,9 @@ TEST_F(GameFlowTest, InputGate) {
         std::int16_t timerJob;
         bool moveInProgress;
         bool move, command, anytime;
+        bool history = command;
+        std::int16_t setupMode = kFalse;
+        std::int16_t tutorState = 0;
     };
     const Case cases[] = {
         {"idle", kNoJob, false, true, true, true},
@@ -57,12 +60,18 @@ TEST_F(GameFlowTest, InputGate) {
         {"suggestion requested", kSuggestionRequested, false, false, true, true},
         {"suggestion shown", kSuggestionShown, false, false, true, true},
         {"a move being played out", kNoJob, true, false, false, true},
+        {"setup mode", kNoJob, false, true, true, true, false, kTrue},
+        {"the tutor's script", kNoJob, false, true, true, true, false, kFalse, 1},
+        {"the tutor's free play", kComputerToMove, false, false, true, true, false, kFalse, 3},
     };
     for (const Case& c : cases) {
         g.TimerJob = c.timerJob;
         g.MoveInProgress = c.moveInProgress;
+        g.SetupMode = c.setupMode;
+        g.TutorState = c.tutorState;
         EXPECT_EQ(InputTaken(g, Input::Move), c.move) << c.what;
         EXPECT_EQ(InputTaken(g, Input::Command), c.command) << c.what;
+        EXPECT_EQ(InputTaken(g, Input::History), c.history) << c.what;
         EXPECT_EQ(InputTaken(g, Input::Anytime), c.anytime) << c.what;
     }
 }
