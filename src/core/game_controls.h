@@ -28,6 +28,10 @@ enum class Menu {
     License,
     About,
     Help,  // the whole Help menu
+    UndoMove,
+    RedoMove,
+    CopyGame,
+    PasteGame,
 };
 
 // The rest of the game window that the turn timer and the file commands drive, besides the

@@ -205,6 +205,12 @@ void Form2::OnMenu(Menu item) {
         case Menu::RunTutor:
             TakeInput(g_, *this, Input::Command, [this] { RunTutorClick(); });
             break;
+        case Menu::UndoMove:
+        case Menu::RedoMove:
+        case Menu::CopyGame:
+        case Menu::PasteGame:
+            HistoryMenu(item);
+            break;
         default:
             break;
     }

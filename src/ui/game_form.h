@@ -145,6 +145,8 @@ class Form2 : public QMainWindow,
     // step after it.
     void SquareClick(int index);
     void SetupBoardClick();
+    // Undo, Redo, Copy Game and Paste Game.
+    void HistoryMenu(Menu item);
     void RunTutorClick();
 
     GameState& g_;

@@ -27,6 +27,12 @@ GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
     add(game, Menu::SuggestMove, "Suggest &Move");
     game->addSeparator();
     add(game, Menu::Quit, "&Quit (Esc)");
+    game->addSeparator();
+    add(game, Menu::UndoMove, "&Undo Move", QKeySequence("Ctrl+Z"));
+    add(game, Menu::RedoMove, "&Redo Move", QKeySequence("Ctrl+Shift+Z"));
+    game->addSeparator();
+    add(game, Menu::CopyGame, "&Copy Game");
+    add(game, Menu::PasteGame, "&Paste Game");
 
     QMenu* op = bar->addMenu("&Options");
     actions_[Menu::Options] = op->menuAction();

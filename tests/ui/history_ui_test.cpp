@@ -1,0 +1,110 @@
+#include <QClipboard>
+
+#include "files/transcript.h"
+#include "game_fixture.h"
+#include "support/board_picture.h"
+
+namespace discora::test {
+namespace {
+
+class HistoryUiTest : public GameWindowTest {
+  protected:
+    // Plays a move by its name in Othello notation, for the side to move, with a click.
+    void Click(const char* square) {
+        ClickSquare(SquareIndex(StandardColumn(square[0] - 'a' + 1), square[1] - '0'));
+    }
+    void Trigger(Menu item) { form->action(item)->trigger(); }
+};
+
+TEST_F(HistoryUiTest, TheEntriesAndTheirKeys) {
+    StartGame();
+    EXPECT_EQ(form->action(Menu::UndoMove)->text(), "&Undo Move");
+    EXPECT_EQ(form->action(Menu::UndoMove)->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(form->action(Menu::RedoMove)->text(), "&Redo Move");
+    EXPECT_EQ(form->action(Menu::RedoMove)->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+    EXPECT_EQ(form->action(Menu::CopyGame)->text(), "&Copy Game");
+    EXPECT_EQ(form->action(Menu::PasteGame)->text(), "&Paste Game");
+}
+
+TEST_F(HistoryUiTest, AgainstTheComputerUndoTakesBothMovesAndTheComputerWaits) {
+    StartGame();  // the player black against the computer
+    Click("f5");
+    ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
+    ASSERT_EQ(game.History.Size(), 2u);
+    const std::string afterReply = PictureOf(game.Board);
+    game.SuggestCount = 3;
+    Trigger(Menu::UndoMove);
+    EXPECT_TRUE(game.Board.SameSquares(StandardOpening().board));
+    EXPECT_EQ(form->blackScoreText(), "2");
+    EXPECT_EQ(form->statusText(), "Blacks turn...");
+    EXPECT_FALSE(form->sideToMoveIsWhite());
+    EXPECT_FALSE(form->turnTimerRunning()) << "the computer waits for the player";
+    EXPECT_EQ(game.TimerJob, kNoJob);
+    Trigger(Menu::RedoMove);
+    EXPECT_EQ(PictureOf(game.Board), afterReply);
+    EXPECT_EQ(game.SuggestCount, 3);
+    EXPECT_FALSE(form->turnTimerRunning());
+}
+
+TEST_F(HistoryUiTest, UndoWhileTheComputersMoveIsPendingEndsIt) {
+    StartGame();
+    Click("f5");
+    ASSERT_NE(game.TimerJob, kNoJob);
+    ASSERT_TRUE(form->turnTimerRunning());
+    Trigger(Menu::UndoMove);
+    EXPECT_TRUE(game.Board.SameSquares(StandardOpening().board));
+    EXPECT_EQ(game.TimerJob, kNoJob);
+    EXPECT_FALSE(form->turnTimerRunning());
+    EXPECT_EQ(game.CurPlayer, 0);
+}
+
+TEST_F(HistoryUiTest, NothingIsTakenInSetupMode) {
+    StartGame({.againstComputer = false});
+    Click("f5");
+    Trigger(Menu::SetupBoard);
+    ASSERT_TRUE(form->setupBoard());
+    const std::string board = PictureOf(game.Board);
+    Trigger(Menu::UndoMove);
+    Trigger(Menu::PasteGame);
+    EXPECT_EQ(PictureOf(game.Board), board);
+    EXPECT_EQ(game.History.Current(), 1u);
+}
+
+TEST_F(HistoryUiTest, UndoAfterTheEndLiftsTheVeilBetweenTwoPlayers) {
+    StartGame({.againstComputer = false});
+    services.answers.clear();
+    for (const char* square : {"e6", "f4", "e3", "f6", "g5", "d6", "e7", "f5", "c5"}) Click(square);
+    ASSERT_TRUE(form->veilShown());
+    Trigger(Menu::UndoMove);
+    EXPECT_FALSE(form->veilShown());
+    EXPECT_EQ(game.GameOver, kFalse);
+    EXPECT_TRUE(form->action(Menu::SuggestMove)->isEnabled());
+    EXPECT_EQ(game.History.Current(), 8u) << "between two players, one move";
+}
+
+TEST_F(HistoryUiTest, CopyAndPasteThroughTheClipboard) {
+    StartGame({.againstComputer = false});
+    for (const char* square : {"f5", "d6", "c3"}) Click(square);
+    Trigger(Menu::CopyGame);
+    EXPECT_EQ(QApplication::clipboard()->text(), "f5d6c3");
+
+    const std::string board = PictureOf(game.Board);
+    QApplication::clipboard()->setText("f5 d6 c3 d3 c9");
+    Trigger(Menu::PasteGame);
+    EXPECT_EQ(services.Messages().back(),
+              "message exclamation [Discora - Paste Game] The game could not be pasted. The move "
+              "5 (\"c9\") cannot be read.");
+    EXPECT_EQ(PictureOf(game.Board), board);
+    EXPECT_EQ(game.History.Size(), 3u);
+
+    QApplication::clipboard()->setText("f5d6c3d3c4f4");
+    Trigger(Menu::PasteGame);
+    EXPECT_EQ(game.History.Size(), 6u);
+    EXPECT_EQ(form->statusText(), "Blacks turn...");
+    Trigger(Menu::UndoMove);
+    Trigger(Menu::CopyGame);
+    EXPECT_EQ(QApplication::clipboard()->text(), "f5d6c3d3c4");
+}
+
+}  // namespace
+}  // namespace discora::test
