@@ -32,6 +32,7 @@ enum class Menu {
     RedoMove,
     CopyGame,
     PasteGame,
+    MoveList,
 };
 
 // The rest of the game window that the turn timer and the file commands drive, besides the

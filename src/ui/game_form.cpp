@@ -209,6 +209,7 @@ void Form2::OnMenu(Menu item) {
         case Menu::RedoMove:
         case Menu::CopyGame:
         case Menu::PasteGame:
+        case Menu::MoveList:
             HistoryMenu(item);
             break;
         default:

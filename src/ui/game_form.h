@@ -25,6 +25,7 @@ class BoardView;
 class Form1;
 class GameMenus;
 class InfoPanel;
+class MoveList;
 
 // Form2: the game window, on the backdrop's desk in a frame with the caption "Discora". It lays
 // out the board view, the displays and the menus, owns the turn timer, and routes every command,
@@ -128,6 +129,7 @@ class Form2 : public QMainWindow,
     bool turnTimerRunning() const { return Timer1.isActive(); }
     SetupBoard* setupBoard() const { return setupBoard_; }
     Tutor* tutor() const { return tutor_; }
+    MoveList* moveList() const { return moveList_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -145,8 +147,11 @@ class Form2 : public QMainWindow,
     // step after it.
     void SquareClick(int index);
     void SetupBoardClick();
-    // Undo, Redo, Copy Game and Paste Game.
+    // Undo, Redo, Copy Game, Paste Game and the move list.
     void HistoryMenu(Menu item);
+    void ShowMoveList(bool shown);
+    // Brings the move list up to the game's history, when it is shown.
+    void RefreshMoveList();
     void RunTutorClick();
 
     GameState& g_;
@@ -161,6 +166,7 @@ class Form2 : public QMainWindow,
     BoardView* board_ = nullptr;
     InfoPanel* info_ = nullptr;
     GameMenus* menus_ = nullptr;
+    MoveList* moveList_ = nullptr;
     QPointer<frmAbout> about_;
     QPointer<SetupBoard> setupBoard_;
     QPointer<Tutor> tutor_;

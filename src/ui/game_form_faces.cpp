@@ -44,6 +44,7 @@ void Form2::SetStatus(const std::string& text) {
 
 void Form2::ShowSideToMove(int side) {
     info_->ShowSideToMove(side);
+    RefreshMoveList();
 }
 
 void Form2::ShowGameOverVeil(bool shown) {
@@ -117,10 +118,12 @@ void Form2::SetTurnTimerEnabled(bool enabled) {
 
 void Form2::ShowBoardBusy(bool busy) {
     menus_->SetBoardBusy(busy);
+    RefreshMoveList();
 }
 
 void Form2::DrawBoard() {
     board_->DrawBoard();
+    RefreshMoveList();
 }
 
 // --- GameDialogs --------------------------------------------------------------------------

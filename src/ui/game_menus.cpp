@@ -33,6 +33,8 @@ GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
     game->addSeparator();
     add(game, Menu::CopyGame, "&Copy Game");
     add(game, Menu::PasteGame, "&Paste Game");
+    game->addSeparator();
+    add(game, Menu::MoveList, "Move &List", {}, true);
 
     QMenu* op = bar->addMenu("&Options");
     actions_[Menu::Options] = op->menuAction();

@@ -10,6 +10,7 @@
 #include "core/rules.h"
 #include "files/transcript.h"
 #include "game/input_gate.h"
+#include "game/move_list_rows.h"
 #include "game/new_game.h"
 #include "game/transitions.h"
 #include "support/board_picture.h"
@@ -201,6 +202,26 @@ TEST_F(HistoryCommandsTest, AGameBegunWithWhiteCopiesItsStartPosition) {
     ASSERT_TRUE(PasteGame(flow, copied));
     EXPECT_EQ(PictureOf(g.Board), board);
     EXPECT_EQ(g.CurPlayer, 0);
+}
+
+TEST_F(HistoryCommandsTest, MoveListRowsNumberTheMovesAndShowThePasses) {
+    GameHistory h;
+    EXPECT_TRUE(MoveListRows(h).empty()) << "no game yet";
+    h.Start(StandardOpening());
+    h.Record({0, StandardColumn(6), 5}, {});
+    h.Record(Ply::Pass(1), {});
+    h.Record({0, StandardColumn(4), 6}, {});
+    h.GoTo(2);
+    std::vector<std::string> texts;
+    std::vector<std::size_t> counts;
+    for (const MoveListRow& row : MoveListRows(h)) {
+        texts.push_back(row.text);
+        counts.push_back(row.count);
+    }
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Start", "1. Black f5", "White passes", "2. Black d6"}));
+    EXPECT_EQ(counts, (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(CurrentRow(h), 2u);
 }
 
 }  // namespace

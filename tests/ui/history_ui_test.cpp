@@ -1,8 +1,10 @@
 #include <QClipboard>
+#include <QListWidget>
 
 #include "files/transcript.h"
 #include "game_fixture.h"
 #include "support/board_picture.h"
+#include "ui/move_list.h"
 
 namespace discora::test {
 namespace {
@@ -104,6 +106,36 @@ TEST_F(HistoryUiTest, CopyAndPasteThroughTheClipboard) {
     Trigger(Menu::UndoMove);
     Trigger(Menu::CopyGame);
     EXPECT_EQ(QApplication::clipboard()->text(), "f5d6c3d3c4");
+}
+
+TEST_F(HistoryUiTest, TheMoveListFollowsTheGameAndItsClicksGoBackAndForward) {
+    StartGame({.againstComputer = false});
+    EXPECT_EQ(form->moveList(), nullptr) << "off until asked for";
+    const int narrow = form->width();
+    Trigger(Menu::MoveList);
+    ASSERT_TRUE(form->moveList());
+    EXPECT_TRUE(form->moveList()->isVisible());
+    EXPECT_TRUE(form->action(Menu::MoveList)->isChecked());
+    EXPECT_GT(form->width(), narrow);
+    QListWidget* lines = form->moveList()->list();
+    for (const char* square : {"f5", "d6", "c3"}) Click(square);
+    ASSERT_EQ(lines->count(), 4);
+    EXPECT_EQ(lines->item(3)->text(), "3. Black c3");
+    EXPECT_EQ(lines->currentRow(), 3);
+    EXPECT_TRUE(lines->item(3)->font().bold());
+
+    const QRect first = lines->visualItemRect(lines->item(1));
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(game.History.Current(), 1u);
+    EXPECT_EQ(game.CurPlayer, 1);
+    EXPECT_EQ(lines->currentRow(), 1);
+    EXPECT_FALSE(lines->item(3)->font().bold());
+    Trigger(Menu::RedoMove);
+    EXPECT_EQ(lines->currentRow(), 2);
+
+    Trigger(Menu::MoveList);
+    EXPECT_FALSE(form->moveList()->isVisible());
+    EXPECT_EQ(form->width(), narrow);
 }
 
 }  // namespace

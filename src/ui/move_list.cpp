@@ -1,0 +1,49 @@
+#include "ui/move_list.h"
+
+#include <QListWidget>
+
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
+
+namespace discora {
+
+MoveList::MoveList(QWidget* parent) : QDockWidget("Moves", parent), list_(new QListWidget(this)) {
+    setObjectName("moveList");
+    setAccessibleName("Move list");
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    list_->setObjectName("moveListLines");
+    list_->setAccessibleName("Moves");
+    list_->setFont(GameFont(8.25));
+    list_->setFixedWidth(Px(1800));
+    list_->setFocusPolicy(Qt::NoFocus);
+    setWidget(list_);
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = list_->row(item);
+        if (row >= 0 && static_cast<std::size_t>(row) < rows_.size())
+            emit plyChosen(rows_[row].count);
+    });
+}
+
+void MoveList::Show(const std::vector<MoveListRow>& rows, std::size_t current) {
+    const bool same =
+        rows.size() == rows_.size() && std::equal(rows.begin(), rows.end(), rows_.begin(),
+                                                  [](const MoveListRow& a, const MoveListRow& b) {
+                                                      return a.text == b.text && a.count == b.count;
+                                                  });
+    if (!same) {
+        rows_ = rows;
+        list_->clear();
+        for (const MoveListRow& row : rows_) list_->addItem(QString::fromStdString(row.text));
+    }
+    for (int i = 0; i < list_->count(); ++i) {
+        QFont font = list_->font();
+        font.setBold(static_cast<std::size_t>(i) == current);
+        list_->item(i)->setFont(font);
+    }
+    if (current < rows_.size()) {
+        list_->setCurrentRow(static_cast<int>(current));
+        list_->scrollToItem(list_->item(static_cast<int>(current)));
+    }
+}
+
+}  // namespace discora
