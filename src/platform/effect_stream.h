@@ -2,56 +2,57 @@
 
 #include <QAudioFormat>
 #include <QByteArray>
-#include <QIODevice>
+#include <QObject>
 #include <QTimer>
 #include <functional>
 
-class QAudioSink;
+#include "platform/effect_output.h"
+
+struct pa_simple;
 
 namespace discora {
 
-// Plays sound effects through one audio stream, opened when an effect is asked for and closed
-// after a quiet spell, so that no stream is held while the game waits (a laptop's sound card can
-// then sleep). The placing sounds of a move and its reply come within the spell and share one
-// stream. A fresh stream starts with a short stretch of silence: a sound server drops the start
-// of a new stream, which would otherwise be the start of the effect.
-class EffectStream : public QIODevice {
-    Q_OBJECT
+// Plays sound effects through one stream of the sound server, opened when an effect is asked for
+// and closed after a quiet spell, so that no stream is held while the game waits (a laptop's
+// sound card can then sleep). The placing sounds of a move and its reply come within the spell
+// and share one stream. Each effect starts with a short stretch of silence: a sound server drops
+// the start of a stream that starts, or starts again after running dry between effects, which
+// would otherwise be the start of the effect.
+// Each stream has a connection of its own, so a server that was restarted is found at the next
+// stream. Its calls may wait on the sound server: the game uses it only on the effect thread
+// (EffectPlayer).
+class EffectStream : public QObject, public EffectOutput {
   public:
-    explicit EffectStream(QObject* parent);
+    explicit EffectStream(QObject* parent = nullptr);
     ~EffectStream() override;
 
-    // Plays samples in format; done runs once they have been heard, or at once when the stream
-    // cannot be opened. An effect still playing is cut short and reported done.
-    void Play(const QAudioFormat& format, QByteArray samples, std::function<void()> done);
+    bool Exists() override;
+    bool Open(const QAudioFormat& format) override;
+    // Opens the stream if needed and plays samples in format, returning once they have been
+    // heard; done runs then (from a timer, never from inside this call), or at once when the
+    // stream cannot be opened or written.
+    void Play(const QAudioFormat& format, QByteArray samples, std::function<void()> done) override;
 
     // Whether a stream is open now.
-    bool IsOpen() const { return sink_ != nullptr; }
+    bool IsOpen() const { return stream_ != nullptr; }
 
-    // How long the stream stays open after the last effect ended, and the silence a fresh stream
+    // How long the stream stays open after the last effect ended, and the silence each effect
     // starts with.
     static constexpr int kQuietSpellMs = 3000;
     static constexpr int kLeadInMs = 80;
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override;
-
-  protected:
-    qint64 readData(char* data, qint64 maxSize) override;
-    qint64 writeData(const char*, qint64) override { return -1; }
+    // The stream's buffer: longer than any effect, so that writing one does not wait.
+    static constexpr int kBufferMs = 1000;
 
   private:
-    // Opens a stream in format unless one is open in it; false when none can be opened.
-    bool Open(const QAudioFormat& format);
     void Close();
+    // Reports the playing effect done.
     void Finish();
     char Silence() const;
 
-    QAudioSink* sink_ = nullptr;
+    pa_simple* stream_ = nullptr;
     QAudioFormat format_;
-    QByteArray samples_;
-    qint64 position_ = 0;
     std::function<void()> done_;
+    QTimer heard_;  // reports the effect heard once Play has returned
     QTimer quiet_;  // closes the stream once the spell after the last effect has passed
 };
 

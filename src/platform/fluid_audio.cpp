@@ -2,26 +2,16 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <string>
+
+#include "platform/sound_server.h"
 
 namespace discora {
 
 namespace {
 
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-// A sound server is only tried when its socket is there: asking the client library for a server
-// that is not running may start one.
-bool SoundServerRunning() {
-    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime) return false;
-    std::error_code error;
-    return std::filesystem::exists(std::string(runtime) + "/pulse/native", error);
-}
 
 }  // namespace
 

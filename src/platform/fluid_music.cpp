@@ -4,7 +4,13 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "platform/fluid_audio.h"
 #include "platform/soundfont.h"
@@ -31,29 +37,57 @@ bool TunePlayedOut(fluid_player_t* player) {
 // reported once that has been heard, two of the output's periods later.
 constexpr long kDrainFrames = 2L * kMusicPeriodFrames;
 
+using Clock = std::chrono::steady_clock;
+
 }  // namespace
 
-struct FluidMusic::Engine {
+struct FluidMusic::Core {
+    // --- The music thread and the output's thread.
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
     bool fontFailed = false;  // no synthesiser or no SoundFont: every tune fails at once
 
-    std::mutex playerMutex;  // the player, between the music thread and the audio thread
+    std::mutex playerMutex;  // the player, between the music thread and the output's thread
     fluid_player_t* player = nullptr;
     unsigned playerSerial = 0;
     bool reported = false;
     long framesSinceEnd = -1;  // rendered since the tune played out; -1 while it plays
+    // When the output last asked for music, and whether a tune waits for it to.
+    std::atomic<Clock::rep> lastRender{0};
+    std::atomic<bool> watching{false};
 
-    ~Engine() {
+    // --- Every thread.
+    // Each Play and Close starts a new serial; an end reported for an older one is stale.
+    std::atomic<unsigned> serial{0};
+    std::atomic<int> volume{100};
+
+    std::mutex jobsMutex;
+    std::condition_variable jobsChanged;  // a job, the stop, or the thread's end
+    std::deque<std::function<void()>> jobs;
+    bool stopping = false;
+    bool finished = false;
+
+    std::mutex ownerMutex;
+    FluidMusic* owner = nullptr;  // null once the device is gone
+
+    ~Core() { TearDown(); }
+
+    // Closes the output and frees the synthesiser; the output may wait on the sound server.
+    void TearDown() {
         if (driver) delete_fluid_audio_driver(driver);
         if (player) delete_fluid_player(player);
         if (synth) delete_fluid_synth(synth);
         if (settings) delete_fluid_settings(settings);
+        driver = nullptr;
+        player = nullptr;
+        synth = nullptr;
+        settings = nullptr;
     }
 
     // Stops and forgets the tune; the caller holds playerMutex.
     void DropPlayer() {
+        watching = false;
         if (!player) return;
         fluid_player_stop(player);
         delete_fluid_player(player);
@@ -61,137 +95,194 @@ struct FluidMusic::Engine {
         fluid_synth_all_sounds_off(synth, -1);
         fluid_synth_system_reset(synth);
     }
+
+    // Closes the output, waiting while the sound server does not answer.
+    void CloseOutput() {
+        if (driver) delete_fluid_audio_driver(driver);
+        driver = nullptr;
+    }
+
+    // Runs job on the music thread, after the jobs posted before it.
+    void Post(std::function<void()> job) {
+        {
+            std::lock_guard lock(jobsMutex);
+            jobs.push_back(std::move(job));
+        }
+        jobsChanged.notify_all();
+    }
+
+    // Reports the end of the tune with serial to the game's thread; any thread.
+    void Report(unsigned tuneSerial, int code) {
+        std::lock_guard lock(ownerMutex);
+        if (!owner) return;
+        FluidMusic* device = owner;
+        QMetaObject::invokeMethod(
+            device,
+            [device, tuneSerial, code] {
+                if (tuneSerial != device->core_->serial || !device->ended_) return;
+                auto ended = std::move(device->ended_);
+                device->ended_ = nullptr;
+                ended(code);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void MarkRendered() { lastRender = Clock::now().time_since_epoch().count(); }
+    Clock::time_point StallAt() const {
+        return Clock::time_point(Clock::duration(lastRender.load())) +
+               std::chrono::milliseconds(kStallMs);
+    }
+
+    // The output has not asked for music for kStallMs while a tune played: its sound server is
+    // gone or does not answer. The tune ends there, and the output is closed for the next tune
+    // to open a fresh one.
+    void EndStalledTune() {
+        {
+            std::lock_guard lock(playerMutex);
+            if (player && !reported) {
+                reported = true;
+                Report(playerSerial, kTuneDone);
+            }
+            DropPlayer();
+        }
+        CloseOutput();
+    }
+
+    void WorkerLoop() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(jobsMutex);
+                const auto ready = [this] { return stopping || !jobs.empty(); };
+                if (watching) {
+                    if (!jobsChanged.wait_until(lock, StallAt(), ready)) {
+                        lock.unlock();
+                        if (watching && Clock::now() >= StallAt()) EndStalledTune();
+                        continue;
+                    }
+                } else {
+                    jobsChanged.wait(lock, ready);
+                }
+                if (stopping) break;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            job();
+        }
+        TearDown();
+        {
+            std::lock_guard lock(jobsMutex);
+            finished = true;
+        }
+        jobsChanged.notify_all();
+    }
+
+    // The output's callback: renders the synthesiser and notices the end of the tune.
+    static int Render(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
+        Core& e = *static_cast<Core*>(data);
+        e.MarkRendered();
+        // The synthesiser adds to the buffers it is given.
+        for (int i = 0; i < nout; ++i) std::memset(out[i], 0, len * sizeof(float));
+        for (int i = 0; i < nfx; ++i) std::memset(fx[i], 0, len * sizeof(float));
+        std::lock_guard lock(e.playerMutex);
+        const int result = fluid_synth_process(e.synth, len, nfx, fx, nout, out);
+        if (e.player && !e.reported) {
+            if (e.framesSinceEnd >= 0) {
+                e.framesSinceEnd += len;
+            } else if (TunePlayedOut(e.player)) {
+                e.framesSinceEnd = 0;
+            }
+            if (e.framesSinceEnd >= kDrainFrames) {
+                e.reported = true;
+                e.watching = false;
+                e.Report(e.playerSerial, kTuneDone);
+            }
+        }
+        return result;
+    }
+
+    // Starts the tune at path unless a later Play or Close came first.
+    void StartTune(const std::string& path, unsigned tuneSerial) {
+        if (!synth && !fontFailed) {
+            SilenceSoundLibraries();
+            settings = NewSynthSettings(SynthSetup::Music);
+            synth = settings ? new_fluid_synth(settings) : nullptr;
+            const std::string font = FindGmSoundFont();
+            fontFailed = !synth || font.empty() ||
+                         fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED;
+            if (synth) fluid_synth_set_gain(synth, static_cast<float>(GainFor(volume)));
+        }
+        if (!fontFailed && !driver) driver = OpenFluidAudio(settings, &Render, this);
+        std::lock_guard lock(playerMutex);
+        DropPlayer();
+        if (tuneSerial != serial) return;  // closed or replaced before it could start
+        if (fontFailed || !driver || !fluid_is_midifile(path.c_str())) {
+            Report(tuneSerial, kTuneFailed);
+            return;
+        }
+        player = new_fluid_player(synth);
+        if (!player || fluid_player_add(player, path.c_str()) != FLUID_OK ||
+            fluid_player_play(player) != FLUID_OK) {
+            DropPlayer();
+            Report(tuneSerial, kTuneFailed);
+            return;
+        }
+        playerSerial = tuneSerial;
+        reported = false;
+        framesSinceEnd = -1;
+        MarkRendered();
+        watching = true;
+    }
 };
 
-FluidMusic::FluidMusic(QObject* parent) : QObject(parent), engine_(std::make_unique<Engine>()) {}
+FluidMusic::FluidMusic(QObject* parent) : QObject(parent), core_(std::make_shared<Core>()) {
+    core_->owner = this;
+}
 
 FluidMusic::~FluidMusic() {
-    if (worker_.joinable()) {
-        {
-            std::lock_guard lock(jobsMutex_);
-            stopping_ = true;
-        }
-        jobsReady_.notify_one();
-        worker_.join();
-    }
-    engine_.reset();
-}
-
-void FluidMusic::Post(std::function<void()> job) {
     {
-        std::lock_guard lock(jobsMutex_);
-        jobs_.push_back(std::move(job));
-        if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+        std::lock_guard lock(core_->ownerMutex);
+        core_->owner = nullptr;
     }
-    jobsReady_.notify_one();
-}
-
-void FluidMusic::WorkerLoop() {
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(jobsMutex_);
-            jobsReady_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        job();
-    }
-}
-
-void FluidMusic::Report(unsigned serial, int code) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, serial, code] {
-            if (serial != serial_ || !ended_) return;
-            auto ended = std::move(ended_);
-            ended_ = nullptr;
-            ended(code);
-        },
-        Qt::QueuedConnection);
+    if (!started_) return;
+    std::unique_lock lock(core_->jobsMutex);
+    core_->stopping = true;
+    core_->jobsChanged.notify_all();
+    // The thread holds the core: stuck in the sound server, it keeps it until it ends.
+    core_->jobsChanged.wait_for(lock, std::chrono::milliseconds(kQuitBoundMs),
+                                [this] { return core_->finished; });
 }
 
 void FluidMusic::Play(const std::string& path, std::function<void(int)> ended) {
-    const unsigned serial = ++serial_;
+    const unsigned serial = ++core_->serial;
     ended_ = std::move(ended);
-    Post([this, path, serial] {
-        Engine& e = *engine_;
-        if (!e.synth && !e.fontFailed) {
-            SilenceSoundLibraries();
-            e.settings = NewSynthSettings(SynthSetup::Music);
-            e.synth = e.settings ? new_fluid_synth(e.settings) : nullptr;
-            const std::string font = FindGmSoundFont();
-            e.fontFailed = !e.synth || font.empty() ||
-                           fluid_synth_sfload(e.synth, font.c_str(), 1) == FLUID_FAILED;
-            if (e.synth) fluid_synth_set_gain(e.synth, static_cast<float>(GainFor(volume_)));
-        }
-        if (!e.fontFailed && !e.driver) e.driver = OpenFluidAudio(e.settings, &Render, this);
-        std::lock_guard lock(e.playerMutex);
-        e.DropPlayer();
-        if (serial != serial_) return;  // closed or replaced before it could start
-        if (e.fontFailed || !e.driver || !fluid_is_midifile(path.c_str())) {
-            Report(serial, kTuneFailed);
-            return;
-        }
-        e.player = new_fluid_player(e.synth);
-        if (!e.player || fluid_player_add(e.player, path.c_str()) != FLUID_OK ||
-            fluid_player_play(e.player) != FLUID_OK) {
-            e.DropPlayer();
-            Report(serial, kTuneFailed);
-            return;
-        }
-        e.playerSerial = serial;
-        e.reported = false;
-        e.framesSinceEnd = -1;
-    });
-}
-
-int FluidMusic::Render(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
-    auto* self = static_cast<FluidMusic*>(data);
-    Engine& e = *self->engine_;
-    // The synthesiser adds to the buffers it is given.
-    for (int i = 0; i < nout; ++i) std::memset(out[i], 0, len * sizeof(float));
-    for (int i = 0; i < nfx; ++i) std::memset(fx[i], 0, len * sizeof(float));
-    std::lock_guard lock(e.playerMutex);
-    const int result = fluid_synth_process(e.synth, len, nfx, fx, nout, out);
-    if (e.player && !e.reported) {
-        if (e.framesSinceEnd >= 0) {
-            e.framesSinceEnd += len;
-        } else if (TunePlayedOut(e.player)) {
-            e.framesSinceEnd = 0;
-        }
-        if (e.framesSinceEnd >= kDrainFrames) {
-            e.reported = true;
-            self->Report(e.playerSerial, kTuneDone);
-        }
+    if (!started_) {
+        started_ = true;
+        std::thread([core = core_] { core->WorkerLoop(); }).detach();
     }
-    return result;
+    core_->Post([core = core_.get(), path, serial] { core->StartTune(path, serial); });
 }
 
 void FluidMusic::Close() {
-    ++serial_;
+    ++core_->serial;
     ended_ = nullptr;
-    if (!worker_.joinable()) return;  // nothing has played
-    Post([this] {
-        Engine& e = *engine_;
+    if (!started_) return;  // nothing has played
+    core_->Post([core = core_.get()] {
         {
-            std::lock_guard lock(e.playerMutex);
-            e.DropPlayer();
+            std::lock_guard lock(core->playerMutex);
+            core->DropPlayer();
         }
         // The output closes with the tune, so that no stream of silence is held while the
         // music is off; it is outside the lock, which the output's thread may be waiting for.
-        if (e.driver) delete_fluid_audio_driver(e.driver);
-        e.driver = nullptr;
+        core->CloseOutput();
     });
 }
 
 void FluidMusic::SetVolume(int percent) {
-    volume_ = percent;
-    if (!worker_.joinable()) return;  // the synthesiser starts at this volume
-    Post([this, percent] {
-        if (engine_->synth)
-            fluid_synth_set_gain(engine_->synth, static_cast<float>(GainFor(percent)));
+    core_->volume = percent;
+    if (!started_) return;  // the synthesiser starts at this volume
+    core_->Post([core = core_.get(), percent] {
+        if (core->synth) fluid_synth_set_gain(core->synth, static_cast<float>(GainFor(percent)));
     });
 }
 

@@ -1,15 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "game/music.h"
 #include "platform/fluid_audio.h"
@@ -20,10 +15,13 @@ namespace discora {
 // starts on a thread of their own, the first time a tune is asked for, so neither start-up nor
 // the game's thread ever waits for audio. The synthesiser renders on the audio output's own
 // thread, which notices when the tune has played out and reports it to the game's thread as a
-// queued event.
+// queued event. An output that stops asking for music (its sound server went away, or does not
+// answer) ends the tune: the next one opens a fresh output, or fails when none opens.
 class FluidMusic : public QObject, public MusicDevice {
   public:
     explicit FluidMusic(QObject* parent = nullptr);
+    // Waits at most kQuitBoundMs for the music thread: one stuck in the sound server is left to
+    // end on its own, with everything it uses.
     ~FluidMusic() override;
 
     void Play(const std::string& path, std::function<void(int code)> ended) override;
@@ -40,28 +38,19 @@ class FluidMusic : public QObject, public MusicDevice {
     static std::optional<Rendered> RenderToFile(const std::string& tune, const std::string& wavPath,
                                                 SynthSetup setup = SynthSetup::Music);
 
+    // The output asks for music every period (0.19 s) while it plays; after this long without a
+    // request the tune counts as played out.
+    static constexpr int kStallMs = 3000;
+    static constexpr int kQuitBoundMs = 1000;
+
+    // What the game's thread shares with the music thread and the output's thread (defined
+    // with the device).
+    struct Core;
+
   private:
-    struct Engine;
-
-    // Runs job on the music thread, after the jobs posted before it.
-    void Post(std::function<void()> job);
-    void WorkerLoop();
-    // The audio output's callback: renders the synthesiser and notices the end of the tune.
-    static int Render(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
-    // Called on the music or the audio thread: reports the end of the tune with serial.
-    void Report(unsigned serial, int code);
-
-    std::unique_ptr<Engine> engine_;  // touched only on the music and audio threads
+    std::shared_ptr<Core> core_;
     std::function<void(int)> ended_;  // the game's thread only
-    // Each Play and Close starts a new serial; an end reported for an older one is stale.
-    std::atomic<unsigned> serial_{0};
-    std::atomic<int> volume_{100};
-
-    std::mutex jobsMutex_;
-    std::condition_variable jobsReady_;
-    std::deque<std::function<void()>> jobs_;
-    bool stopping_ = false;
-    std::thread worker_;
+    bool started_ = false;            // the music thread runs
 };
 
 }  // namespace discora

@@ -8,7 +8,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,9 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "platform/desktop_mixer.h"
 #include "platform/desktop_window.h"
+#include "platform/effect_player.h"
 #include "platform/effect_stream.h"
 #include "platform/fluid_music.h"
 #include "platform/help_window.h"
@@ -72,10 +73,14 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
 
 }  // namespace
 
-QtServices::QtServices()
-    : midiProbe_(std::async(std::launch::async, [] {
-          return !FindGmSoundFont().empty() && FluidSynthCanOpenAudio();
-      })) {}
+QtServices::QtServices() {
+    // A thread of its own, not std::async, whose result would wait for it when dropped.
+    auto probe = std::make_shared<std::promise<bool>>();
+    midiProbe_ = probe->get_future().share();
+    std::thread([probe] {
+        probe->set_value(!FindGmSoundFont().empty() && FluidSynthCanOpenAudio());
+    }).detach();
+}
 
 QWidget* QtServices::Owner() const {
     if (QWidget* active = QApplication::activeWindow()) return active;
@@ -127,8 +132,14 @@ std::optional<std::string> QtServices::SaveFileName(const FileDialogRequest& req
     return RunFileDialog(Owner(), request, true);
 }
 
+EffectPlayer* QtServices::Effects() {
+    if (!effects_)
+        effects_ = new EffectPlayer([] { return std::make_unique<EffectStream>(nullptr); }, qApp);
+    return effects_;
+}
+
 bool QtServices::HasAudioOutput() {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return Effects()->HasOutput();
 }
 
 void QtServices::PlayEffect(const std::string& path, std::function<void()> done) {
@@ -143,13 +154,14 @@ void QtServices::PlayEffect(const std::string& path, std::function<void()> done)
     format.setSampleRate(info->sampleRate);
     format.setChannelCount(info->channels);
     format.setSampleFormat(info->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (!effects_) effects_ = new EffectStream(qApp);
     QByteArray samples = file.read(static_cast<qint64>(info->dataBytes));
     ScaleSamples(samples, format.sampleFormat(), volumes_.effects);
-    effects_->Play(format, std::move(samples), std::move(done));
+    Effects()->Play(format, std::move(samples), std::move(done));
 }
 
 bool QtServices::HasMidiOutput() {
+    if (midiProbe_.wait_for(std::chrono::milliseconds(kProbeBoundMs)) != std::future_status::ready)
+        return false;
     return midiProbe_.get();
 }
 

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace discora {
 
-class EffectStream;
+class EffectPlayer;
 class HelpWindow;
 class FluidMusic;
 
@@ -47,13 +47,17 @@ class QtServices : public Services {
     QWidget* PlayersWindow() const;
 
     QWidget* home_ = nullptr;
-    EffectStream* effects_ = nullptr;  // opened once an audio output is known to exist
+    // The effects' thread and its output; made when first asked for.
+    EffectPlayer* Effects();
+    EffectPlayer* effects_ = nullptr;
     std::string helpFolder_;
     QPointer<HelpWindow> help_;    // made on first use, kept for the run
     FluidMusic* music_ = nullptr;  // made when first asked for
     Volumes volumes_;
-    // The MIDI output probe opens an audio device: it runs beside the start-up, not in its way.
+    // The MIDI output probe opens an audio device: it runs beside the start-up, not in its way,
+    // and a sound server that does not answer it holds up the start-up for kProbeBoundMs at most.
     std::shared_future<bool> midiProbe_;
+    static constexpr int kProbeBoundMs = 3000;
 };
 
 }  // namespace discora

@@ -67,8 +67,7 @@ std::vector<Heard> LoudStretches(const QByteArray& raw) {
     return out;
 }
 
-// One private sound server for all the cases: Qt keeps its connection to the first server it
-// meets for the life of the process.
+// One private sound server for all the cases, started once for the suite.
 class EffectDevice : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
