@@ -31,4 +31,7 @@ inline const QColor kParchmentBottom{239, 228, 198};
 inline const QColor kParchmentBurn{150, 108, 50};
 inline const QColor kMaroon{128, 0, 0};
 
+// Captions that shine on the green.
+inline const QColor kBrightGreen{0, 255, 0};
+
 }  // namespace discora::art::palette

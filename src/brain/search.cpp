@@ -32,20 +32,16 @@ Sides Play(Sides s, Bitboard highlight, int square) {
 
 }  // namespace
 
-void FindBestMove(GameState& g) {
-    const bits::Position start = bits::PositionOf(g.Board);
-    const bool blackMoves = g.CurPlayer == 0;
+std::optional<ChosenSquare> FindBestMove(const BoardArray& board, int side, int level) {
+    const bits::Position start = bits::PositionOf(board);
+    const bool blackMoves = side == 0;
     const Bitboard highlight = start.highlight;
-    const int level = g.Level;
     const Sides before{blackMoves ? start.black : start.white,
                        blackMoves ? start.white : start.black};
 
     const int countBefore = bits::WeightedCount(before.own, start.Empty(), level);
     int bestScore = -64;
-
-    // What the last measurement saw: the start, or the last trial move and its last reply.
-    int lastMove = -1;
-    Bitboard lastReplies = 0;
+    std::optional<ChosenSquare> best;
 
     for (Bitboard moves = bits::LegalMoves(before.own, before.opp, highlight); moves;
          moves &= moves - 1) {
@@ -65,37 +61,15 @@ void FindBestMove(GameState& g) {
                 bits::WeightedCount(answered.own, emptyNow, level) - oppCountAfter;
             if (replyGain > largestReplyGain) largestReplyGain = replyGain;
         }
-        lastMove = square;
-        lastReplies = replies;
 
         const int score = gain - largestReplyGain;
         if (score == bestScore && IsInner(square)) ++bestScore;
         if (score > bestScore) {
-            g.BestCol = static_cast<std::int16_t>(bits::ColumnOf(square));
-            g.BestRow = static_cast<std::int16_t>(bits::RowOf(square));
+            best = ChosenSquare{bits::ColumnOf(square), bits::RowOf(square)};
             bestScore = score;
         }
     }
-
-    // The counts stay as the last silent count on the array board leaves them.
-    Sides last = before;
-    if (lastMove >= 0) {
-        last = Play(before, highlight, lastMove);
-        if (lastReplies) {
-            const Sides answered =
-                Play({last.opp, last.own}, highlight, bits::HighestSquare(lastReplies));
-            last = {answered.opp, answered.own};
-        }
-    }
-    const Bitboard lastEmpty = ~(last.own | last.opp | highlight);
-    const int ownCount = bits::WeightedCount(last.own, lastEmpty, level);
-    const int oppCount = bits::WeightedCount(last.opp, lastEmpty, level);
-    g.BlackCount = static_cast<std::int16_t>(blackMoves ? ownCount : oppCount);
-    g.WhiteCount = static_cast<std::int16_t>(blackMoves ? oppCount : ownCount);
-
-    // The last square tested is (8, 8): as a trial move when it is not legal, or else as a reply
-    // after the trial move has just been placed on it. Either way the test failed.
-    g.MoveFound = kFalse;
+    return best;
 }
 
 }  // namespace discora

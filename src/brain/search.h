@@ -1,15 +1,21 @@
 #pragma once
 
-#include "core/game_state.h"
+#include <optional>
+
+#include "core/board.h"
 
 namespace discora {
 
-// Chooses the square for the side to move (g.CurPlayer) by the two-ply search: every legal move
-// is scored by what it gains minus the most that the best reply gains, both measured by the
-// silent count at g.Level, and the best is left in g.BestCol and g.BestRow. With no legal move
-// they keep the caller's values. g.Board is not changed. Afterwards g.WhiteCount and
-// g.BlackCount hold the weighted counts of the last position measured and g.MoveFound the
-// result of the last square tested, as the search on the array board leaves them.
-void FindBestMove(GameState& g);
+// The square a search chose.
+struct ChosenSquare {
+    int col = 0;
+    int row = 0;
+};
+
+// Chooses the square for `side` (0 black, 1 white) by the two-ply search: every legal move is
+// scored by what it gains minus the most that the best reply gains, both measured by the silent
+// count at `level` (1 Beginner, 2 Intermediate, 3 Expert; 4 weighs like 1). Nothing when no
+// legal move scores above -64, as when the side has none.
+std::optional<ChosenSquare> FindBestMove(const BoardArray& board, int side, int level);
 
 }  // namespace discora

@@ -21,6 +21,22 @@ enum TimerJobs : std::int16_t {
     kSuggestionShown = 4,
 };
 
+// Where the tutor is.
+enum class TutorMode : std::int16_t {
+    Off = 0,
+    Scripted = 1,       // a lesson on show: the board takes no clicks
+    FreePlayArmed = 2,  // free play begins with the next click on the board
+    FreePlay = 3,
+};
+
+// What became of the safety copy of the game in progress, made before a load replaces it; the
+// end of the load reads it back when the load fails.
+enum class SafetyCopy : std::int16_t {
+    None = 0,     // nothing to restore
+    Written = 1,  // read back if the load fails
+    Failed = 2,   // could not be written: a failed load starts a new game
+};
+
 // The whole state of a running program, shared by every subsystem and passed by reference.
 // The values given here are those of start-up.
 struct GameState {
@@ -43,8 +59,6 @@ struct GameState {
     std::int16_t BestRow = 0;
     std::int16_t SuggestCount = 0;
     std::int16_t Level = 1;  // 1 Beginner, 2 Intermediate, 3 Expert (4 weighs like 1)
-    Cell AIColor = Cell::Black;
-    Cell OppColor = Cell::White;
 
     // True from the first step of a legal move until it has been played out. The flip animation
     // and the move's message boxes let other events run; they must not act on a half-played move.
@@ -64,22 +78,23 @@ struct GameState {
     std::string DownKey = "S";
     std::string LeftKey = "A";
     std::string RightKey = "D";
-    // Kept in a file of their own beside the settings file.
-    bool ShowLastMove = false;
-    bool ShowLegalMoves = false;
-    bool MoveListShown = false;
 
     // --- window, sound and the other windows
     std::int16_t DelayDone = kTrue;
     std::int16_t SoundAvail = 1;
     std::int16_t SoundBusy = kFalse;
-    std::int16_t TutorState = 0;
+    TutorMode TutorState = TutorMode::Off;
     std::int16_t TutorMoves = 0;
     std::int16_t CursorCol = 1;
     std::int16_t CursorRow = 1;
-    std::int16_t RestoreState = 0;
+    SafetyCopy RestoreState = SafetyCopy::None;
     std::string AppDir;
     std::string TempDir;
 };
+
+// The tutor's free play, armed or under way: the board takes the player's clicks.
+inline bool InFreePlay(const GameState& g) {
+    return g.TutorState == TutorMode::FreePlayArmed || g.TutorState == TutorMode::FreePlay;
+}
 
 }  // namespace discora

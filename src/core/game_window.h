@@ -7,14 +7,17 @@ namespace discora {
 enum class MsgIcon { Information, Exclamation, Question, Critical };
 enum class MsgButtons { Ok, OkCancel, YesNo };
 enum class MsgResult { Ok, Cancel, Yes, No };
+// A glowing square is one the tutor points at.
+enum class SquareMark { None, Glow };
 
 // The game window as the rules see it. The Qt window implements it; tests record the calls.
 class GameWindow {
   public:
     virtual ~GameWindow() = default;
 
-    // Shows the square's current cell code.
-    virtual void DrawCell(int col, int row) = 0;
+    // Shows the square's current cell code, with the keyboard cursor when it is there.
+    virtual void DrawCell(int col, int row, SquareMark mark) = 0;
+    void DrawCell(int col, int row) { DrawCell(col, row, SquareMark::None); }
     // Shows frame 1..4 of a white counter turning black on the square.
     virtual void ShowFlipFrame(int col, int row, int frame) = 0;
     // Returns after the given time, letting other events run meanwhile.

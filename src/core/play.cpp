@@ -73,7 +73,7 @@ void PlayerMove(GameState& g, GameWindow& window, int col, int row) {
 }
 
 void GridClick(GameState& g, GameWindow& window, int index) {
-    if (g.TutorState == 1) return;
+    if (g.TutorState == TutorMode::Scripted) return;
     if (index < 1 || index > 64) return;
     PlayerMove(g, window, IndexColumn(index), IndexRow(index));
 }

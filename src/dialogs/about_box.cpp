@@ -9,6 +9,7 @@
 
 #include "art/artwork.h"
 #include "art/maker_logo.h"
+#include "art/palette.h"
 #include "files/license_text.h"
 #include "maker.h"
 #include "platform/screen.h"
@@ -30,7 +31,6 @@ const char* const kLicenseMissingText =
 
 namespace {
 
-const QColor kBrightGreen(0, 255, 0);
 const QString kTagline = "Discora - A game of strategy from the mysterious east.";
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -72,12 +72,12 @@ frmAbout::frmAbout(AboutHost& host, QWidget* owner)
     imgLogo->setToolTip(kTagline);
 
     lblProductName = MakeLabel(this, "Discora", TwipRect(2640, 240, 2745, 840), GameFont(36, true));
-    SetTextColour(lblProductName, kBrightGreen);
+    SetTextColour(lblProductName, art::palette::kBrightGreen);
     lblProductName->setToolTip(kTagline);
     lblProductName->adjustSize();
 
     Label3 = MakeLabel(this, "v3.0", TwipRect(5400, 720, 495, 255), GameFont(9.75, true));
-    SetTextColour(Label3, kBrightGreen);
+    SetTextColour(Label3, art::palette::kBrightGreen);
 
     License = new QPlainTextEdit(this);
     License->setGeometry(TwipRect(2640, 1080, 6015, 2175));

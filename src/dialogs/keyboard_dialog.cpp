@@ -14,6 +14,7 @@
 
 #include "art/artwork.h"
 #include "art/keyboard_art.h"
+#include "art/palette.h"
 #include "platform/screen.h"
 #include "widgets/accessible_role.h"
 #include "widgets/desk_window.h"
@@ -26,8 +27,6 @@ namespace discora {
 
 namespace {
 
-const QColor kGreen(0, 128, 0);
-const QColor kBrightGreen(0, 255, 0);
 constexpr const char* kCurrentSettings = "Current keyboard settings.";
 
 QColor ButtonText() {
@@ -116,7 +115,7 @@ KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(h
     Title->setGeometry(TwipRect(960, 120, 3372, 252));
     Title->setAlignment(Qt::AlignCenter);
     Title->setFont(GameFont(12, true));
-    SetColours(Title, kBrightGreen);
+    SetColours(Title, art::palette::kBrightGreen);
 
     Command3 = new LabelButton(this);
     Command3->setGeometry(TwipRect(4785, 30, 405, 375));
@@ -145,7 +144,7 @@ KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(h
     Frame1->setGeometry(TwipRect(3000, 1680, 2172, 972));
     Frame1->setToolTip("Key to use for left click.");
     Frame1->setMouseTracking(true);
-    SetColours(Frame1, ButtonText(), kGreen);
+    SetColours(Frame1, ButtonText(), art::palette::kBoardGreen);
     Option1 = MakeOption(Frame1, "Enter", "Use the Enter key.", TwipRect(120, 240, 1092, 324));
     Option2 = MakeOption(Frame1, "Custom", "Specify a new key.", TwipRect(120, 600, 1332, 252));
     Option1->setChecked(true);
@@ -158,7 +157,8 @@ KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(h
     Check1->setGeometry(TwipRect(120, 2520, 2772, 252));
     Check1->setToolTip("Use arrow keys also along with the above settings.");
     Check1->setMouseTracking(true);
-    Check1->setStyleSheet("QCheckBox { background: rgb(0, 128, 0); }");
+    Check1->setStyleSheet(
+        QString("QCheckBox { background: %1; }").arg(art::palette::kBoardGreen.name()));
     SetColours(Check1, Qt::black);
 
     status = new QLabel(kCurrentSettings, this);
@@ -214,7 +214,8 @@ void KeyCustom::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(rect(), art::DialogBackground(size(), devicePixelRatioF()));
     // The help line's white text needs a dark ground on the light paper.
-    painter.fillRect(status->geometry().adjusted(-3, -1, 3, 1), kGreen.darker(160));
+    painter.fillRect(status->geometry().adjusted(-3, -1, 3, 1),
+                     art::palette::kBoardGreen.darker(160));
     // The rule above the help line.
     painter.setPen(QPen(Qt::black, 2));
     painter.drawLine(QPointF(Px(120), Px(3000)), QPointF(Px(5160), Px(3000)));

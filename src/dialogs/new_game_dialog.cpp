@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "art/artwork.h"
+#include "art/palette.h"
 #include "platform/screen.h"
 #include "widgets/accessible_role.h"
 #include "widgets/desk_window.h"
@@ -25,7 +26,6 @@ namespace discora {
 
 namespace {
 
-const QColor kMaroon(128, 0, 0);
 // The help topic about this dialog.
 constexpr int kNewGameHelpTopic = 1;
 
@@ -78,7 +78,7 @@ Form3::Form3(NewGameHost& host, const QString& quitCaption, QWidget* desk)
     Title->setGeometry(0, 4, width(), 36);
     Title->setAlignment(Qt::AlignCenter);
     Title->setFont(PlayfulFont(20, true));
-    SetTextColour(Title, kMaroon);
+    SetTextColour(Title, art::palette::kMaroon);
 
     Frame1 = MakeFrame(this, "Mode", QRect(10, 44, 152, 74));
     mode[0] = MakeOption(Frame1, "&Computer vs Player", "Play the game with the computer.", 22);
@@ -125,7 +125,7 @@ Form3::Form3(NewGameHost& host, const QString& quitCaption, QWidget* desk)
 void Form3::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(rect(), art::DialogBackground(size(), devicePixelRatioF()));
-    painter.setPen(QPen(kMaroon, 2));
+    painter.setPen(QPen(art::palette::kMaroon, 2));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "art/artwork.h"
+#include "art/palette.h"
 #include "art/tool_pictures.h"
 #include "platform/screen.h"
 #include "widgets/fonts.h"
@@ -17,7 +18,6 @@ namespace discora {
 
 namespace {
 
-const QColor kGreen(0, 128, 0);
 constexpr int kDesignWidth = 3915;
 constexpr int kDesignHeight = 3300;
 // Where the window stood at design time; its place on the screen is worked out from it.
@@ -46,7 +46,7 @@ Tutor::Tutor(TutorHost& host, QWidget* desk) : DeskWindow(desk, FrameLook::Capti
     SetClientSize({Px(kDesignWidth), Px(kDesignHeight)});
     client()->setAutoFillBackground(true);
     QPalette green = client()->palette();
-    green.setColor(QPalette::Window, kGreen);
+    green.setColor(QPalette::Window, art::palette::kBoardGreen);
     client()->setPalette(green);
     setMouseTracking(true);
 
@@ -58,7 +58,7 @@ Tutor::Tutor(TutorHost& host, QWidget* desk) : DeskWindow(desk, FrameLook::Capti
     Text1->setFont(PlayfulFont(9));
     Text1->setFocusPolicy(Qt::NoFocus);
     QPalette text = Text1->palette();
-    text.setColor(QPalette::Base, kGreen);
+    text.setColor(QPalette::Base, art::palette::kBoardGreen);
     text.setColor(QPalette::Text, Qt::white);
     Text1->setPalette(text);
 

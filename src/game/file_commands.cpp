@@ -28,8 +28,8 @@ void ReadChosenFile(GameFlow& flow, const std::string& path) {
     if (ReadGameFile(g, window, flow.controls, path, withSettings ? kTrue : kFalse) == kTrue) {
         window.MessageBox("Load success.", MsgIcon::Information, MsgButtons::Ok,
                           "Discora - Load File");
-        const std::int16_t safetyCopy = g.RestoreState;
-        g.RestoreState = 0;
+        const SafetyCopy safetyCopy = g.RestoreState;
+        g.RestoreState = SafetyCopy::None;
         if (!withSettings) {
             g.SetupMode = kTrue;
             // A board without counters cannot be played: the setup board refuses it, and
@@ -49,9 +49,9 @@ void ReadChosenFile(GameFlow& flow, const std::string& path) {
 
 void LoadChosenFile(GameFlow& flow, const std::string& path) {
     GameState& g = flow.g;
-    g.RestoreState = 1;
+    g.RestoreState = SafetyCopy::Written;
     if (WriteSafetyCopy(g) != kTrue) {
-        g.RestoreState = 2;
+        g.RestoreState = SafetyCopy::Failed;
         if (flow.window.MessageBox("Discora was unable to save your current game. If the new game "
                                    "fails to load, your current game will be lost. Do you want to "
                                    "continue loading the game?",
@@ -66,7 +66,7 @@ void LoadChosenFile(GameFlow& flow, const std::string& path) {
 namespace {
 
 void Load(GameFlow& flow) {
-    flow.g.RestoreState = 0;
+    flow.g.RestoreState = SafetyCopy::None;
     const auto path = flow.dialogs.OpenFileName(GameFileRequest(flow.g, "Open Game"));
     if (path) {
         LoadChosenFile(flow, *path);
@@ -77,7 +77,7 @@ void Load(GameFlow& flow) {
 
 void Save(GameFlow& flow) {
     GameState& g = flow.g;
-    g.RestoreState = 0;
+    g.RestoreState = SafetyCopy::None;
     if (const auto path = flow.dialogs.SaveFileName(GameFileRequest(g, "Save Game"))) {
         if (WriteGameFile(g, *path) == kTrue) {
             flow.window.MessageBox("File saved sucessfully.", MsgIcon::Information, MsgButtons::Ok,
@@ -124,14 +124,14 @@ void GameFileDialog(GameFlow& flow, std::int16_t load) {
 void LoadFileAtStartUp(GameFlow& flow, const std::string& path) {
     // No game is in progress yet, so there is nothing to keep: a file that cannot be played
     // leads to the new-game dialog, as a failed load without a safety copy does.
-    flow.g.RestoreState = 2;
+    flow.g.RestoreState = SafetyCopy::Failed;
     ReadChosenFile(flow, path);
     RestoreLastGame(flow);
 }
 
 void RestoreLastGame(GameFlow& flow) {
     GameState& g = flow.g;
-    if (g.RestoreState == 1) {
+    if (g.RestoreState == SafetyCopy::Written) {
         // The game that comes back keeps its history: Undo goes on where it was.
         const GameHistory kept = g.History;
         if (ReadGameFile(g, flow.window, flow.controls, AutoSavePath(g), kTrue) == kTrue) {
@@ -148,7 +148,7 @@ void RestoreLastGame(GameFlow& flow) {
             ResetGame(flow);
         }
     }
-    if (g.RestoreState == 2) ResetGame(flow);
+    if (g.RestoreState == SafetyCopy::Failed) ResetGame(flow);
     DeleteSafetyCopy(g);
 }
 

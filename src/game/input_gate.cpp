@@ -9,11 +9,11 @@ bool InputTaken(const GameState& g, Input input) {
         case Input::Move:
             return BoardFree(g);
         case Input::Square:
-            return BoardFree(g) || (g.TutorState >= 2 && !g.MoveInProgress);
+            return BoardFree(g) || (InFreePlay(g) && !g.MoveInProgress);
         case Input::Command:
             return !g.MoveInProgress;
         case Input::History:
-            return !g.MoveInProgress && g.SetupMode == kFalse && g.TutorState == 0;
+            return !g.MoveInProgress && g.SetupMode == kFalse && g.TutorState == TutorMode::Off;
         case Input::Anytime:
             return true;
     }

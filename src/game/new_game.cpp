@@ -10,7 +10,7 @@ void ResetGame(GameFlow& flow) {
     GameState& g = flow.g;
     EndPendingMove(g);
     g.GameMode = 1;
-    g.TutorState = 0;
+    g.TutorState = TutorMode::Off;
     g.SetupMode = kFalse;
     g.CompPlayer = 0;
     flow.window.EnableSuggestMove(true);

@@ -73,9 +73,9 @@ void CancelSetupMode(GameFlow& flow, std::int16_t backupMade) {
     MenusForPlay(flow.controls);
     // Closed first: a failed restore starts a new game through the new-game dialog.
     flow.controls.CloseSetupBoard();
-    flow.g.RestoreState = 1;
+    flow.g.RestoreState = SafetyCopy::Written;
     RestoreLastGame(flow);
-    flow.g.RestoreState = 0;
+    flow.g.RestoreState = SafetyCopy::None;
     flow.controls.CloseTutor();
 }
 

@@ -15,7 +15,7 @@ void MenusFromSettings(const GameState& g, GameControls& controls) {
 
 void SetStartingState(GameState& g) {
     g.SoundBusy = kFalse;
-    g.TutorState = 0;
+    g.TutorState = TutorMode::Off;
     g.CurPlayer = 1;
     g.GameMode = 1;
     g.CompPlayer = 0;

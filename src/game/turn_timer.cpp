@@ -1,5 +1,6 @@
 #include "game/turn_timer.h"
 
+#include <optional>
 #include <string>
 
 #include "brain/search.h"
@@ -19,30 +20,36 @@ bool SquareChosen(const GameState& g) {
     return g.BestCol != 0 && g.BestRow != 0;
 }
 
-void ReportNoMove(GameState& g, GameWindow& window) {
-    window.MessageBox("No legal moves are available for the current player.", MsgIcon::Critical,
-                      MsgButtons::Ok, "Discora");
-    g.TimerJob = kNoJob;
+// The square the search chose is marked and named in the status line; with none chosen the
+// player is told and the job dropped.
+void ShowChosenSquare(GameState& g, GameWindow& window, const std::string& saying) {
+    if (!SquareChosen(g)) {
+        window.MessageBox("No legal moves are available for the current player.", MsgIcon::Critical,
+                          MsgButtons::Ok, "Discora");
+        g.TimerJob = kNoJob;
+        return;
+    }
+    g.Board(g.BestCol, g.BestRow) = Cell::Highlight;
+    window.DrawCell(g.BestCol, g.BestRow);
+    window.SetStatus(saying + SquareText(g));
 }
 
 void SetSearchMenus(GameState& g, GameControls& controls, bool enabled) {
     controls.SetMenuEnabled(Menu::Save, enabled);
     controls.SetMenuEnabled(Menu::Load, enabled);
     controls.SetMenuEnabled(Menu::SuggestMove, enabled);
-    controls.SetMenuEnabled(Menu::Options, enabled && g.TutorState == 0);
+    controls.SetMenuEnabled(Menu::Options, enabled && g.TutorState == TutorMode::Off);
 }
 
 }  // namespace
 
-void ComputerMove(GameState& g, GameWindow& window, GameControls& controls) {
+void ComputerMove(GameState& g, GameWindow& window, GameControls& controls, int level) {
     window.SetStatus("Computing a move....Please wait......");
     SetSearchMenus(g, controls, false);
     window.BusyPointer();
-    g.AIColor = OwnCell(g.CurPlayer);
-    g.OppColor = OpponentCell(g.CurPlayer);
-    g.BestCol = 0;
-    g.BestRow = 0;
-    FindBestMove(g);
+    const std::optional<ChosenSquare> chosen = FindBestMove(g.Board, g.CurPlayer, level);
+    g.BestCol = static_cast<std::int16_t>(chosen ? chosen->col : 0);
+    g.BestRow = static_cast<std::int16_t>(chosen ? chosen->row : 0);
     CountCounters(g, &window, kTrue);
     window.NormalPointer();
     SetSearchMenus(g, controls, true);
@@ -64,14 +71,8 @@ void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
 
     if (g.TimerJob == kComputerToMove) {
         g.TimerJob = kComputerSquareShown;
-        ComputerMove(g, window, controls);
-        if (SquareChosen(g)) {
-            g.Board(g.BestCol, g.BestRow) = Cell::Highlight;
-            window.DrawCell(g.BestCol, g.BestRow);
-            window.SetStatus("Moving at : " + SquareText(g));
-        } else {
-            ReportNoMove(g, window);
-        }
+        ComputerMove(g, window, controls, g.Level);
+        ShowChosenSquare(g, window, "Moving at : ");
     }
 
     if (g.TimerJob == kSuggestionShown) {
@@ -84,18 +85,10 @@ void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
     }
 
     if (g.TimerJob == kSuggestionRequested) {
-        const std::int16_t keptLevel = g.Level;
         g.TimerJob = kSuggestionShown;
-        g.Level = 3;
-        ComputerMove(g, window, controls);
-        g.Level = keptLevel;
-        if (SquareChosen(g)) {
-            g.Board(g.BestCol, g.BestRow) = Cell::Highlight;
-            window.DrawCell(g.BestCol, g.BestRow);
-            window.SetStatus("Move suggested at : " + SquareText(g));
-        } else {
-            ReportNoMove(g, window);
-        }
+        // A suggestion is always weighed as the Expert would.
+        ComputerMove(g, window, controls, 3);
+        ShowChosenSquare(g, window, "Move suggested at : ");
     }
 
     g.TurnTimerTicking = false;

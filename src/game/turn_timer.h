@@ -6,9 +6,10 @@
 
 namespace discora {
 
-// Runs one search for the side to move and leaves the choice in BestCol, BestRow (0 and 0 when
-// the side has no move), with the status text, busy pointer and menus of a running search.
-void ComputerMove(GameState& g, GameWindow& window, GameControls& controls);
+// Runs one search for the side to move, weighing at `level`, and leaves the choice in BestCol,
+// BestRow (0 and 0 when the side has no move), with the status text, busy pointer and menus of a
+// running search.
+void ComputerMove(GameState& g, GameWindow& window, GameControls& controls, int level);
 
 // One tick of the turn timer: carries out the pending TimerJob. The timer is off while the tick
 // runs and on afterwards only if a job is left for the next tick.

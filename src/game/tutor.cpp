@@ -10,11 +10,6 @@ namespace {
 constexpr const char* kTutorTitle = "Discora - Tutor";
 constexpr int kFreePlayClicks = 17;
 
-// TutorState values.
-constexpr std::int16_t kTutorScripted = 1;
-constexpr std::int16_t kFreePlayArmed = 2;
-constexpr std::int16_t kFreePlay = 3;
-
 void EnableGameWindowMenus(GameControls& controls, bool enabled) {
     for (Menu item : {Menu::Game, Menu::Options, Menu::Help})
         controls.SetMenuEnabled(item, enabled);
@@ -47,9 +42,8 @@ void TutorSession::Load() {
     g.Board(5, 4) = Cell::White;
     g.Board(4, 5) = Cell::White;
     g.Board(5, 5) = Cell::Black;
-    g.TutorState = 0;
     flow_.controls.DrawBoard();
-    g.TutorState = kTutorScripted;
+    g.TutorState = TutorMode::Scripted;
     CountCounters(g, &flow_.window, kTrue);
     step_ = 0;
     panel_.SetText(std::string(kTutorWelcome));
@@ -68,13 +62,11 @@ void TutorSession::RunStep(int index) {
     if (step.clearBoard) g.Board.Fill(Cell::Empty);
     for (const TutorPlacement& p : step.placements) g.Board(p.square.col, p.square.row) = p.cell;
 
-    if (step.plainAll) {
-        g.TutorState = 0;
-        flow_.controls.DrawBoard();
-    }
-    for (const TutorSquare& s : step.plain) DrawPlain(s.col, s.row);
-    g.TutorState = kTutorScripted;
-    for (const TutorSquare& s : step.highlighted) DrawHighlighted(s.col, s.row);
+    if (step.plainAll) flow_.controls.DrawBoard();
+    for (const TutorSquare& s : step.plain) flow_.window.DrawCell(s.col, s.row);
+    g.TutorState = TutorMode::Scripted;
+    for (const TutorSquare& s : step.highlighted)
+        flow_.window.DrawCell(s.col, s.row, SquareMark::Glow);
     if (step.showScores) CountCounters(g, &flow_.window, kTrue);
     if (!step.caption.empty()) panel_.SetCaption(std::string(step.caption));
 
@@ -84,7 +76,7 @@ void TutorSession::RunStep(int index) {
         case TutorExtra::ArmFreePlay:
             g.GameMode = 1;
             g.CompPlayer = 1;
-            g.TutorState = kFreePlayArmed;
+            g.TutorState = TutorMode::FreePlayArmed;
             panel_.EnableNext(false);
             g.CurPlayer = 0;
             break;
@@ -99,31 +91,17 @@ void TutorSession::RunStep(int index) {
     }
 }
 
-void TutorSession::DrawPlain(int col, int row) {
-    const std::int16_t kept = flow_.g.TutorState;
-    flow_.g.TutorState = 0;
-    flow_.window.DrawCell(col, row);
-    flow_.g.TutorState = kept;
-}
-
-void TutorSession::DrawHighlighted(int col, int row) {
-    const std::int16_t kept = flow_.g.TutorState;
-    flow_.g.TutorState = kTutorScripted;
-    flow_.window.DrawCell(col, row);
-    flow_.g.TutorState = kept;
-}
-
 void TutorSession::BoardClicked() {
     GameState& g = flow_.g;
-    if (g.TutorState == 0) return;
-    if (g.TutorState == kFreePlayArmed) {
+    if (g.TutorState == TutorMode::Off) return;
+    if (g.TutorState == TutorMode::FreePlayArmed) {
         panel_.SetText(std::string(kTutorFreePlay));
         panel_.EnableNext(true);
         panel_.EnableWizard(true);
-        g.TutorState = kFreePlay;
+        g.TutorState = TutorMode::FreePlay;
     }
-    if (g.TutorState == kFreePlay && ++g.TutorMoves >= kFreePlayClicks) EndFreePlay();
-    if (g.TutorState == kFreePlayArmed || g.TutorState == kFreePlay) flow_.controls.DrawBoard();
+    if (g.TutorState == TutorMode::FreePlay && ++g.TutorMoves >= kFreePlayClicks) EndFreePlay();
+    if (InFreePlay(g)) flow_.controls.DrawBoard();
 }
 
 void TutorSession::EndFreePlay() {
@@ -139,7 +117,7 @@ void TutorSession::EndFreePlay() {
     flow_.window.MessageBox(std::string(kTutorPressNext), MsgIcon::Information, MsgButtons::Ok,
                             kTutorTitle);
     flow_.controls.DrawBoard();
-    g.TutorState = kTutorScripted;
+    g.TutorState = TutorMode::Scripted;
     panel_.EnableWizard(false);
     panel_.SetText(std::string(kTutorPressNext));
 }
@@ -147,11 +125,11 @@ void TutorSession::EndFreePlay() {
 void TutorSession::WizardClick() {
     GameState& g = flow_.g;
     if (g.TimerJob != kNoJob) return;
-    g.TutorState = kTutorScripted;
     for (int col = 1; col <= kBoardSize; ++col)
         for (int row = 1; row <= kBoardSize; ++row)
-            if (IsLegalMove(g.Board, g.CurPlayer, col, row)) flow_.window.DrawCell(col, row);
-    g.TutorState = kFreePlay;
+            if (IsLegalMove(g.Board, g.CurPlayer, col, row))
+                flow_.window.DrawCell(col, row, SquareMark::Glow);
+    g.TutorState = TutorMode::FreePlay;
 }
 
 bool TutorSession::CloseConfirmed() {

@@ -51,8 +51,6 @@ class TutorSession {
 
   private:
     void RunStep(int index);
-    void DrawPlain(int col, int row);
-    void DrawHighlighted(int col, int row);
     void EndFreePlay();
 
     GameFlow& flow_;

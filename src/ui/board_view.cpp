@@ -1,7 +1,8 @@
 #include "ui/board_view.h"
 
-#include "core/board.h"
 #include "art/artwork.h"
+#include "art/palette.h"
+#include "core/board.h"
 #include "ui/board_square.h"
 #include "ui/shape_widget.h"
 #include "widgets/twips.h"
@@ -10,7 +11,6 @@ namespace discora {
 
 namespace {
 
-const QColor kGreen(0, 128, 0);
 constexpr const char* kSquareTip = "Click to place your counter.";
 
 // Design places of the board, in twips.
@@ -49,7 +49,8 @@ BoardView::BoardView(const GameState& game, QWidget* parent) : QWidget(parent), 
         connect(square, &BoardSquare::doubleClicked, this, &BoardView::squareDoubleClicked);
         squares_[index - 1] = square;
     }
-    Shape2 = new ShapeWidget(ShapeWidget::Kind::Rectangle, QPen(kGreen, 2), Qt::NoBrush, this);
+    Shape2 = new ShapeWidget(ShapeWidget::Kind::Rectangle, QPen(art::palette::kBoardGreen, 2),
+                             Qt::NoBrush, this);
     Shape2->setGeometry(TwipRect(48, 48, 5052, 5052));
     const QPoint dotPlaces[] = {{3732, 3720}, {1224, 3720}, {1224, 1212}, {3720, 1212}};
     for (int i = 0; i < 4; ++i) {
@@ -66,11 +67,11 @@ BoardView::BoardView(const GameState& game, QWidget* parent) : QWidget(parent), 
     Mask->setObjectName("Mask");
 }
 
-void BoardView::DrawCell(int col, int row) {
+void BoardView::DrawCell(int col, int row, SquareMark mark) {
     if (!OnBoard(col, row)) return;
     BoardSquare* square = squares_[SquareIndex(col, row) - 1];
     const bool cursorHere = g_.CursorCol == col && g_.CursorRow == row && g_.KeyboardOn == kTrue;
-    const bool highlighted = cursorHere || g_.TutorState == 1;
+    const bool highlighted = cursorHere || mark == SquareMark::Glow;
     const int size = square->width();
     const qreal dpr = square->devicePixelRatioF();
     switch (g_.Board(col, row)) {

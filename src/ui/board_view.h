@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/game_state.h"
+#include "core/game_window.h"
 
 namespace discora {
 
@@ -18,7 +19,7 @@ class BoardView : public QWidget {
   public:
     BoardView(const GameState& game, QWidget* parent);
 
-    void DrawCell(int col, int row);
+    void DrawCell(int col, int row, SquareMark mark = SquareMark::None);
     // Column by column, (1,1) to (1,8), then (2,1) and on.
     void DrawBoard();
     // Frame 1..4 of a white counter turning black.

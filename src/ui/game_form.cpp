@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "art/artwork.h"
+#include "art/palette.h"
 #include "core/play.h"
 #include "core/rules.h"
 #include "dialogs/volume_window.h"
@@ -32,8 +33,6 @@
 namespace discora {
 
 namespace {
-
-const QColor kGreen(0, 128, 0);
 
 // The help topic each entry of the Help menu opens: the contents, Hints & Tactics, the licence.
 int HelpTopicOf(Menu item) {
@@ -66,7 +65,7 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     canvas_ = new QWidget(this);
     canvas_->setAutoFillBackground(true);
     QPalette palette = canvas_->palette();
-    palette.setColor(QPalette::Window, kGreen);
+    palette.setColor(QPalette::Window, art::palette::kBoardGreen);
     canvas_->setPalette(palette);
     canvas_->setFont(GameFont(8.25));
     canvas_->setFixedSize(Px(7065), Px(5685));
@@ -108,7 +107,6 @@ void Form2::Load(const std::optional<std::string>& startFile) {
     ShowSideToMove(1);
 
     setFixedSize(sizeHint());
-    LoadViewOptions();
     MoveToScreenCentre(this);
     // The window shows once the player has begun a game in the new-game dialog, or once the
     // saved game named at start-up is in play.
@@ -211,8 +209,6 @@ void Form2::OnMenu(Menu item) {
         case Menu::CopyGame:
         case Menu::PasteGame:
         case Menu::MoveList:
-        case Menu::ShowLastMove:
-        case Menu::ShowLegalMoves:
             HistoryMenu(item);
             break;
         default:

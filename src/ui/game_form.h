@@ -63,7 +63,8 @@ class Form2 : public QMainWindow,
     void KeyboardClick();
 
     // GameWindow
-    void DrawCell(int col, int row) override;
+    using GameWindow::DrawCell;
+    void DrawCell(int col, int row, SquareMark mark) override;
     void ShowFlipFrame(int col, int row, int frame) override;
     void Delay(int milliseconds) override;
     void ShowScores(int white, int black) override;
@@ -150,10 +151,8 @@ class Form2 : public QMainWindow,
     // Undo, Redo, Copy Game, Paste Game and the move list.
     void HistoryMenu(Menu item);
     void ShowMoveList(bool shown);
-    // Brings the move list (when it is shown) and the board's marks up to the game.
+    // Brings the move list up to the game's history, when it is shown.
     void RefreshMoveList();
-    // Show Last Move, Show Legal Moves and the move list as the player left them.
-    void LoadViewOptions();
     void RunTutorClick();
 
     GameState& g_;

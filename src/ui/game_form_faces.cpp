@@ -19,8 +19,8 @@ namespace discora {
 
 // --- GameWindow ---------------------------------------------------------------------------
 
-void Form2::DrawCell(int col, int row) {
-    board_->DrawCell(col, row);
+void Form2::DrawCell(int col, int row, SquareMark mark) {
+    board_->DrawCell(col, row, mark);
 }
 
 void Form2::ShowFlipFrame(int col, int row, int frame) {

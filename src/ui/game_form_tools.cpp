@@ -55,7 +55,7 @@ void Form2::RunTutorClick() {
     if (!TutorMayStart(flow_)) return;
     if (menus_->IsChecked(Menu::Keyboard)) KeyboardClick();
     ShowGameOverVeil(false);
-    g_.TutorState = 1;
+    g_.TutorState = TutorMode::Scripted;
     tutor_ = new Tutor(*this, &backdrop_);
     tutor_->ShowBeside(this);
     info_->ShowTutorLayout(true);

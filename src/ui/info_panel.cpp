@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "art/artwork.h"
+#include "art/palette.h"
 #include "ui/shape_widget.h"
 #include "widgets/fonts.h"
 #include "widgets/twips.h"
@@ -12,8 +13,6 @@
 namespace discora {
 
 namespace {
-
-const QColor kMaroon(128, 0, 0);
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QString& tip) {
     auto* label = new QLabel(text, parent);
@@ -32,7 +31,7 @@ QLabel* MakePicture(QWidget* parent, const QRect& geometry, const QString& tip) 
 
 void SetMaroon(QWidget* widget) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, kMaroon);
+    palette.setColor(QPalette::WindowText, art::palette::kMaroon);
     widget->setPalette(palette);
 }
 

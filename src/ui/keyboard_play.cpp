@@ -19,10 +19,8 @@ bool SameKey(const QString& typedUpper, const std::string& key) {
 }  // namespace
 
 void MoveCursor(GameState& g, GameWindow& window, CursorStep step) {
-    // The square loses the cursor before it moves on.
-    g.KeyboardOn = kFalse;
-    window.DrawCell(g.CursorCol, g.CursorRow);
-    g.KeyboardOn = kTrue;
+    const int fromCol = g.CursorCol;
+    const int fromRow = g.CursorRow;
     switch (step) {
         case CursorStep::Left:
             g.CursorCol = Wrapped(g.CursorCol - 1);
@@ -37,6 +35,8 @@ void MoveCursor(GameState& g, GameWindow& window, CursorStep step) {
             g.CursorRow = Wrapped(g.CursorRow + 1);
             break;
     }
+    // The square left behind is drawn without the cursor, then the one it moved to.
+    window.DrawCell(fromCol, fromRow);
     window.DrawCell(g.CursorCol, g.CursorRow);
 }
 

@@ -7,6 +7,7 @@
 #include "core/board.h"
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "support/board_picture.h"
 
 namespace discora::test {
 
@@ -14,15 +15,6 @@ struct SidedBoard {
     BoardArray board;
     int side;  // the side to move: 0 black, 1 white
 };
-
-inline BoardArray StartBoard() {
-    BoardArray b;
-    b(4, 4) = Cell::Black;
-    b(5, 5) = Cell::Black;
-    b(5, 4) = Cell::White;
-    b(4, 5) = Cell::White;
-    return b;
-}
 
 // Positions from random games played with the array board's rules. Some games get a few
 // highlighted squares early on, which the later lines then run through; the side to move is

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "brain/search.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 
@@ -17,10 +19,15 @@ struct CandidateScore {
 
 // The two-ply search written the plain way on the array board with the rules' own CheckMove,
 // CaptureCounters and silent CountCounters, copying the whole board back after every trial.
-// Slow and obvious; the bitboard search must agree with it in every observable result.
-inline void ReferenceFindBestMove(GameState& g, std::vector<CandidateScore>* candidates = nullptr) {
-    const int side = g.CurPlayer;
+// Slow and obvious; the bitboard search must choose as it does.
+inline std::optional<ChosenSquare> ReferenceFindBestMove(
+    const BoardArray& board, int side, int level,
+    std::vector<CandidateScore>* candidates = nullptr) {
+    GameState g;
+    g.Board = board;
+    g.Level = static_cast<std::int16_t>(level);
     const int other = 1 - side;
+    std::optional<ChosenSquare> best;
     auto countOf = [&g](int s) { return s == 0 ? g.BlackCount : g.WhiteCount; };
 
     const BoardArray saved = g.Board;
@@ -33,7 +40,7 @@ inline void ReferenceFindBestMove(GameState& g, std::vector<CandidateScore>* can
         for (int row = 1; row <= 8; ++row) {
             CheckMove(g, side, col, row);
             if (g.MoveFound == kTrue) {
-                g.Board(col, row) = g.AIColor;
+                g.Board(col, row) = OwnCell(side);
                 CaptureCounters(g, nullptr, side, col, row, 0);
                 CountCounters(g, nullptr, 0);
                 const int gain = countOf(side) - countBefore;
@@ -44,7 +51,7 @@ inline void ReferenceFindBestMove(GameState& g, std::vector<CandidateScore>* can
                     for (int rr = 1; rr <= 8; ++rr) {
                         CheckMove(g, other, rc, rr);
                         if (g.MoveFound == kTrue) {
-                            g.Board(rc, rr) = g.OppColor;
+                            g.Board(rc, rr) = OwnCell(other);
                             CaptureCounters(g, nullptr, other, rc, rr, 0);
                             CountCounters(g, nullptr, 0);
                             const int replyGain = countOf(other) - otherAfterMove;
@@ -59,8 +66,7 @@ inline void ReferenceFindBestMove(GameState& g, std::vector<CandidateScore>* can
                 const bool inner = col >= 2 && col <= 7 && row >= 2 && row <= 7;
                 if (score == bestScore && inner) ++bestScore;
                 if (score > bestScore) {
-                    g.BestCol = static_cast<std::int16_t>(col);
-                    g.BestRow = static_cast<std::int16_t>(row);
+                    best = ChosenSquare{col, row};
                     bestScore = score;
                 }
             }
@@ -68,7 +74,7 @@ inline void ReferenceFindBestMove(GameState& g, std::vector<CandidateScore>* can
             largestReplyGain = -64;
         }
     }
-    g.Board = saved;
+    return best;
 }
 
 }  // namespace discora::test

@@ -17,34 +17,17 @@ using test::CandidateScore;
 using test::PictureOf;
 using test::ReferenceFindBestMove;
 
-GameState SearchState(const BoardArray& board, int side, int level) {
-    GameState g;
-    g.Board = board;
-    g.CurPlayer = static_cast<std::int16_t>(side);
-    g.AIColor = OwnCell(side);
-    g.OppColor = OpponentCell(side);
-    g.Level = static_cast<std::int16_t>(level);
-    // Values no search result can have, so that a field the search forgets shows up.
-    g.BestCol = -7;
-    g.BestRow = 13;
-    g.WhiteCount = -100;
-    g.BlackCount = -100;
-    g.MoveFound = kTrue;
-    return g;
-}
-
 std::string Square(int col, int row) {
     return std::to_string(col) + "," + std::to_string(row);
 }
 
-std::string Chosen(const GameState& g) {
-    return Square(g.BestCol, g.BestRow);
+std::string Chosen(const std::optional<ChosenSquare>& chosen) {
+    return chosen ? Square(chosen->col, chosen->row) : "none";
 }
 
 std::vector<CandidateScore> PlainScores(const BoardArray& board, int side, int level) {
-    GameState g = SearchState(board, side, level);
     std::vector<CandidateScore> scores;
-    ReferenceFindBestMove(g, &scores);
+    ReferenceFindBestMove(board, side, level, &scores);
     return scores;
 }
 
@@ -62,22 +45,16 @@ TEST(FindBestMove, AgreesWithThePlainSearchOnRandomPositions) {
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const auto& [board, side] = positions[i];
         const int level = 1 + static_cast<int>(i % 4);
-        GameState fast = SearchState(board, side, level);
-        GameState plain = fast;
-        FindBestMove(fast);
-        ReferenceFindBestMove(plain);
+        const auto fast = FindBestMove(board, side, level);
+        const auto plain = ReferenceFindBestMove(board, side, level);
 
         const std::string where = "position " + std::to_string(i) + ", side " +
                                   std::to_string(side) + ", level " + std::to_string(level) + "\n" +
                                   PictureOf(board);
         ASSERT_EQ(Chosen(fast), Chosen(plain)) << where;
-        ASSERT_EQ(fast.WhiteCount, plain.WhiteCount) << where;
-        ASSERT_EQ(fast.BlackCount, plain.BlackCount) << where;
-        ASSERT_EQ(fast.MoveFound, plain.MoveFound) << where;
-        ASSERT_TRUE(fast.Board.SameSquares(board)) << where << "became\n" << PictureOf(fast.Board);
 
         if (PictureOf(board).find('H') != std::string::npos) ++withHighlight;
-        if (plain.BestCol == -7) ++withoutMove;
+        if (!plain) ++withoutMove;
     }
     // The set has to reach the cases that matter, or the agreement proves little.
     EXPECT_GT(withHighlight, 300);
@@ -133,13 +110,11 @@ TEST(FindBestMove, TieRule) {
         for (const int* candidate : {c.a, c.b, c.c})
             EXPECT_EQ(ScoreOf(scores, candidate[0], candidate[1]), candidate[2]);
 
-        GameState g = SearchState(board, c.side, c.level);
-        FindBestMove(g);
-        EXPECT_EQ(Chosen(g), c.chosen);
+        EXPECT_EQ(Chosen(FindBestMove(board, c.side, c.level)), c.chosen);
     }
 }
 
-TEST(FindBestMove, NoLegalMoveKeepsTheCallersSquareAndTheBoard) {
+TEST(FindBestMove, NoLegalMoveChoosesNothing) {
     // White has counters but no line to close; the highlighted squares must survive as well.
     const BoardArray board = BoardFromPicture(
         "BW......\n"
@@ -150,15 +125,8 @@ TEST(FindBestMove, NoLegalMoveKeepsTheCallersSquareAndTheBoard) {
         "........\n"
         "........\n"
         "......HB\n");
-    for (int level = 1; level <= 4; ++level) {
-        GameState g = SearchState(board, 1, level);
-        g.BestCol = 3;
-        g.BestRow = 6;
-        FindBestMove(g);
-        EXPECT_EQ(Chosen(g), "3,6") << "level " << level;
-        EXPECT_EQ(PictureOf(g.Board), PictureOf(board)) << "level " << level;
-        EXPECT_EQ(g.MoveFound, kFalse);
-    }
+    for (int level = 1; level <= 4; ++level)
+        EXPECT_EQ(Chosen(FindBestMove(board, 1, level)), "none") << "level " << level;
 }
 
 TEST(FindBestMove, MoveLeavingNoReplyScoresItsGainPlus64) {
@@ -180,9 +148,7 @@ TEST(FindBestMove, MoveLeavingNoReplyScoresItsGainPlus64) {
         EXPECT_EQ(scores[1].largestReplyGain, -64);
         EXPECT_EQ(scores[1].score, scores[1].gain + 64);
 
-        GameState g = SearchState(board, 0, level);
-        FindBestMove(g);
-        EXPECT_EQ(Chosen(g), "8,2");
+        EXPECT_EQ(Chosen(FindBestMove(board, 0, level)), "8,2");
     }
 }
 
@@ -203,9 +169,7 @@ TEST(FindBestMove, EachLevelChoosesItsOwnSquare) {
     // Counters alone; the outer ring's weight; the owned corners' bonus for empty edge squares.
     // Level 4 weighs like level 1.
     for (const Case& c : {Case{1, "2,2"}, Case{2, "6,8"}, Case{3, "4,1"}, Case{4, "2,2"}}) {
-        GameState g = SearchState(board, 1, c.level);
-        FindBestMove(g);
-        EXPECT_EQ(Chosen(g), c.chosen) << "level " << c.level;
+        EXPECT_EQ(Chosen(FindBestMove(board, 1, c.level)), c.chosen) << "level " << c.level;
     }
 }
 

@@ -13,14 +13,14 @@ namespace discora {
 namespace {
 
 using test::BoardFromPicture;
+using test::StartBoard;
 using test::PictureOf;
 using test::RecordingWindow;
 
 class PlayerMoveTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        g.Board = BoardFromPicture(
-            "........\n........\n........\n...BW...\n...WB...\n........\n........\n........\n");
+        g.Board = StartBoard();
         g.CurPlayer = 0;
         g.GameMode = 0;
         g.AnimCounters = kFalse;
@@ -31,9 +31,14 @@ class PlayerMoveTest : public ::testing::Test {
 
 TEST_F(PlayerMoveTest, LegalMoveRunsTheWholeSequence) {
     GridClick(g, window, SquareIndex(5, 3));
-    EXPECT_EQ(PictureOf(g.Board),
-              PictureOf(BoardFromPicture("........\n........\n....B...\n...BB...\n...WB...\n"
-                                         "........\n........\n........\n")));
+    EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture("........\n"
+                                                             "........\n"
+                                                             "....B...\n"
+                                                             "...BB...\n"
+                                                             "...WB...\n"
+                                                             "........\n"
+                                                             "........\n"
+                                                             "........\n")));
     EXPECT_EQ(g.CurPlayer, 1);
     EXPECT_FALSE(g.MoveInProgress);
     EXPECT_EQ(window.log,
@@ -59,12 +64,14 @@ TEST_F(PlayerMoveTest, IgnoredWhileTheBoardIsBusy) {
         const char* what;
         std::int16_t timerJob;
         bool moveInProgress;
-        std::int16_t tutorState;
+        TutorMode tutorState;
     };
+    constexpr TutorMode kOff = TutorMode::Off;
     for (const Case& c :
-         {Case{"computer to move", 1, false, 0}, Case{"computer's square shown", 2, false, 0},
-          Case{"suggestion requested", 3, false, 0}, Case{"suggestion shown", 4, false, 0},
-          Case{"a move still animating", 0, true, 0}, Case{"tutor explaining", 0, false, 1}}) {
+         {Case{"computer to move", 1, false, kOff}, Case{"computer's square shown", 2, false, kOff},
+          Case{"suggestion requested", 3, false, kOff}, Case{"suggestion shown", 4, false, kOff},
+          Case{"a move still animating", 0, true, kOff},
+          Case{"tutor explaining", 0, false, TutorMode::Scripted}}) {
         GameState s = g;
         s.TimerJob = c.timerJob;
         s.MoveInProgress = c.moveInProgress;
@@ -113,7 +120,14 @@ TEST_F(PlayerMoveTest, HandsTheTurnToTheComputer) {
 
 TEST_F(PlayerMoveTest, LastSquareEndsTheGameWithoutSwitching) {
     g.Board = BoardFromPicture(
-        "BBBBBBBB\nBBBBBBBB\nBBBBBBBB\nBBBBBBBB\nWWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWW.\n");
+        "BBBBBBBB\n"
+        "BBBBBBBB\n"
+        "BBBBBBBB\n"
+        "BBBBBBBB\n"
+        "WWWWWWWW\n"
+        "WWWWWWWW\n"
+        "WWWWWWWW\n"
+        "WWWWWWW.\n");
     g.CurPlayer = 0;  // black plays (8,8) and takes the right column
     PlayerMove(g, window, 8, 8);
     EXPECT_EQ(g.GameOver, kTrue);

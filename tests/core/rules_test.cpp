@@ -13,6 +13,7 @@ namespace {
 
 using test::BoardFromPicture;
 using test::PictureOf;
+using test::StartBoard;
 using test::RecordingWindow;
 
 std::vector<std::string> LegalSquares(const BoardArray& board, int side) {
@@ -24,30 +25,12 @@ std::vector<std::string> LegalSquares(const BoardArray& board, int side) {
     return out;
 }
 
-constexpr const char* kStartBlackToMove =
-    "........\n"
-    "........\n"
-    "........\n"
-    "...BW...\n"
-    "...WB...\n"
-    "........\n"
-    "........\n"
-    "........\n";
-
 TEST(CheckMove, StartPositionAndItsColourSwap) {
-    const auto board = BoardFromPicture(kStartBlackToMove);
+    const auto board = StartBoard();
     const std::vector<std::string> expected{"3,5", "4,6", "5,3", "6,4"};
     EXPECT_EQ(LegalSquares(board, 0), expected);
 
-    const auto swapped = BoardFromPicture(
-        "........\n"
-        "........\n"
-        "........\n"
-        "...WB...\n"
-        "...BW...\n"
-        "........\n"
-        "........\n"
-        "........\n");
+    const auto swapped = StartBoard(1);
     EXPECT_EQ(LegalSquares(swapped, 1), expected);
 }
 
@@ -60,44 +43,104 @@ TEST(CheckMove, LineRules) {
     };
     const Case cases[] = {
         {"an empty board has no move",
-         "........\n........\n........\n........\n"
-         "........\n........\n........\n........\n",
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0, 4, 4, false},
         {"opponent line running into the edge",
-         "..WWWWWW\n........\n........\n........\n"
-         "........\n........\n........\n........\n",
+         "..WWWWWW\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0, 2, 1, false},
         {"own counter next to the square",
-         ".BWB....\n........\n........\n........\n"
-         "........\n........\n........\n........\n",
+         ".BWB....\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0, 1, 1, false},
         {"empty square next to the square",
-         "..WB....\n........\n........\n........\n"
-         "........\n........\n........\n........\n",
+         "..WB....\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0, 1, 1, false},
         {"highlight passed over",
-         ".WHB....\n........\n........\n........\n"
-         "........\n........\n........\n........\n",
+         ".WHB....\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0, 1, 1, true},
         {"empty instead of the highlight",
-         ".WEB....\n........\n........\n........\n"
-         "........\n........\n........\n........\n",
+         ".WEB....\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0, 1, 1, false},
         {"highlight first on the line",
-         ".HWB....\n........\n........\n........\n"
-         "........\n........\n........\n........\n",
+         ".HWB....\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0, 1, 1, false},
         {"diagonal into the corner",
-         "B.......\n.W......\n........\n........\n"
-         "........\n........\n........\n........\n",
+         "B.......\n"
+         ".W......\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0, 3, 3, true},
         {"corner, up-right diagonal",
-         "........\n........\n........\n........\n"
-         "........\n.....B..\n......W.\n.......E\n",
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         ".....B..\n"
+         "......W.\n"
+         ".......E\n",
          0, 8, 8, true},
         {"white flanks too",
-         "........\n........\n........\n..WBBBE.\n"
-         "........\n........\n........\n........\n",
+         "........\n"
+         "........\n"
+         "........\n"
+         "..WBBBE.\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          1, 7, 4, true},
     };
     for (const Case& c : cases) {
@@ -129,54 +172,119 @@ TEST(CheckMove, OccupiedSquaresAreNeverLegalAndResultNeverLingers) {
 TEST(CaptureCounters, TurnsEveryFlankedLineInOrder) {
     struct Case {
         const char* what;
-        const char* before;
+        std::string before;
         int side, col, row;  // the counter has already been written there
         const char* after;
         std::vector<std::string> frames;  // squares shown turning, in order
     };
     const Case cases[] = {
         {"only the flanked line",
-         kStartBlackToMove,
+         PictureOf(StartBoard()),
          0,
          5,
          3,
-         "........\n........\n....B...\n...BB...\n...WB...\n........\n........\n........\n",
+         "........\n"
+         "........\n"
+         "....B...\n"
+         "...BB...\n"
+         "...WB...\n"
+         "........\n"
+         "........\n"
+         "........\n",
          {"5,4"}},
         {"right before down",
-         "BWB.....\nW.......\nB.......\n........\n........\n........\n"
-         "........\n........\n",
+         "BWB.....\n"
+         "W.......\n"
+         "B.......\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0,
          1,
          1,
-         "BBB.....\nB.......\nB.......\n........\n........\n........\n........\n........\n",
+         "BBB.....\n"
+         "B.......\n"
+         "B.......\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          {"2,1", "1,2"}},
         {"stops at the first own counter",
-         "BWWBWB..\n........\n........\n........\n"
-         "........\n........\n........\n........\n",
+         "BWWBWB..\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0,
          1,
          1,
-         "BBBBWB..\n........\n........\n........\n........\n........\n........\n........\n",
+         "BBBBWB..\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          {"2,1", "3,1"}},
         {"open lines stay",
-         "BWW.....\nW.......\nW.......\n........\n........\n........\n"
-         "........\n........\n",
+         "BWW.....\n"
+         "W.......\n"
+         "W.......\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0,
          1,
          1,
-         "BWW.....\nW.......\nW.......\n........\n........\n........\n........\n........\n",
+         "BWW.....\n"
+         "W.......\n"
+         "W.......\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          {}},
         {"highlight kept",
-         "BWHB....\n........\n........\n........\n........\n........\n"
-         "........\n........\n",
+         "BWHB....\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          0,
          1,
          1,
-         "BBHB....\n........\n........\n........\n........\n........\n........\n........\n",
+         "BBHB....\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          {"2,1"}},
         {"all eight directions, in their order",
-         "B..B..B.\n.W.W.W..\n..WWW...\nBWWWWWWB\n"
-         "..WWW...\n.W.W.W..\nB..B..B.\n........\n",
+         "B..B..B.\n"
+         ".W.W.W..\n"
+         "..WWW...\n"
+         "BWWWWWWB\n"
+         "..WWW...\n"
+         ".W.W.W..\n"
+         "B..B..B.\n"
+         "........\n",
          0,
          4,
          4,
@@ -214,7 +322,14 @@ TEST(AnimateFlip, FrameOrderDependsOnTheNewColour) {
     GameState g;
     g.AnimCounters = kTrue;
     g.Board = BoardFromPicture(
-        "BWW.....\n........\n........\n........\n........\n........\n........\n..WB....\n");
+        "BWW.....\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "..WB....\n");
     RecordingWindow window;
     g.Board(4, 1) = Cell::Black;  // black takes (2,1) and (3,1)
     CaptureCounters(g, &window, 0, 4, 1, kTrue);
@@ -236,7 +351,7 @@ TEST(AnimateFlip, FrameOrderDependsOnTheNewColour) {
 
 TEST(CountCounters, DisplayShowsPlainDigitsAndSilentCountWeighs) {
     GameState g;
-    g.Board = BoardFromPicture(kStartBlackToMove);
+    g.Board = StartBoard();
     g.Level = 3;
     RecordingWindow window;
     CountCounters(g, &window, kTrue);
@@ -247,9 +362,23 @@ TEST(CountCounters, DisplayShowsPlainDigitsAndSilentCountWeighs) {
         int level, white, black;
     };
     const char* lonelyCorner =
-        "W.......\n........\n........\n........\n........\n........\n........\n........\n";
+        "W.......\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n";
     const char* edges =
-        "B..W...W\n........\nW.......\n....B...\n........\n........\n.......B\n........\n";
+        "B..W...W\n"
+        "........\n"
+        "W.......\n"
+        "....B...\n"
+        "........\n"
+        "........\n"
+        ".......B\n"
+        "........\n";
     const Case cases[] = {
         {lonelyCorner, 1, 1, 0},
         {lonelyCorner, 4, 1, 0},
@@ -319,7 +448,14 @@ TEST(NextTurn, PassHandsTheTurnBackAndWakesTheComputer) {
     // White has just moved; black has no move, white has.
     GameState g;
     g.Board = BoardFromPicture(
-        "WWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWB\nWWWWWW..\nWWWWWWW.\nWWWWWWWW\n");
+        "WWWWWWWW\n"
+        "WWWWWWWW\n"
+        "WWWWWWWW\n"
+        "WWWWWWWW\n"
+        "WWWWWWWB\n"
+        "WWWWWW..\n"
+        "WWWWWWW.\n"
+        "WWWWWWWW\n");
     g.GameMode = 1;
     g.CompPlayer = 1;
     g.CurPlayer = 0;
@@ -336,7 +472,14 @@ TEST(NextTurn, PassHandsTheTurnBackAndWakesTheComputer) {
 TEST(NextTurn, NeitherSideCanMoveEndsTheGame) {
     GameState g;
     g.Board = BoardFromPicture(
-        "WWWW....\n........\n........\n........\n........\n........\n........\n.......B\n");
+        "WWWW....\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        ".......B\n");
     g.CurPlayer = 1;
     g.TimerJob = kComputerToMove;
     g.WhiteCount = 4;
@@ -356,7 +499,7 @@ TEST(NextTurn, NeitherSideCanMoveEndsTheGame) {
 
 TEST(NextTurn, TwoPlayerGamePostsNoJob) {
     GameState g;
-    g.Board = BoardFromPicture(kStartBlackToMove);
+    g.Board = StartBoard();
     g.GameMode = 0;
     g.CompPlayer = 0;
     g.CurPlayer = 0;

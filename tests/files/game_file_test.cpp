@@ -18,20 +18,11 @@ namespace {
 using test::BoardFromPicture;
 using test::PictureOf;
 using test::ReadBytes;
+using test::StartBoard;
 using test::RecordingControls;
 using test::RecordingWindow;
 using test::ScratchFolder;
 using test::WriteBytes;
-
-constexpr const char* kStart =
-    "........\n"
-    "........\n"
-    "........\n"
-    "...WB...\n"
-    "...BW...\n"
-    "........\n"
-    "........\n"
-    "........\n";
 
 const std::string kStartLine1 =
     R"("E","E","E","E","E","E","E","E","E","E","E","E","E","E","E","E","E","E","E","E","E","E",)"
@@ -61,7 +52,7 @@ class GameFile : public ::testing::Test {
   protected:
     GameFile() {
         // A game in progress that a read must replace: start position, two players.
-        g.Board = BoardFromPicture(kStart);
+        g.Board = StartBoard(1);
         g.CurPlayer = 1;
         g.GameMode = 0;
         g.CompPlayer = 1;
@@ -83,7 +74,7 @@ class GameFile : public ::testing::Test {
 
 TEST_F(GameFile, NewGameIsWrittenByteForByte) {
     GameState fresh;
-    fresh.Board = BoardFromPicture(kStart);
+    fresh.Board = StartBoard(1);
     ASSERT_EQ(WriteGameFile(fresh, file), kTrue);
     ASSERT_EQ(kStartLine1.size(), 261u);
     EXPECT_EQ(ReadBytes(file), kStartLine1 + "\r\n0,1\r\n");
@@ -194,7 +185,7 @@ TEST_F(GameFile, RejectedFilesChangeAndDrawNothing) {
     for (const Case& c : cases) {
         window.Clear();
         EXPECT_EQ(Read(c.text), kFalse) << c.what;
-        EXPECT_EQ(PictureOf(g.Board), kStart) << c.what;
+        EXPECT_EQ(PictureOf(g.Board), PictureOf(StartBoard(1))) << c.what;
         EXPECT_EQ(g.CurPlayer, 1) << c.what;
         EXPECT_EQ(g.GameMode, 0) << c.what;
         EXPECT_EQ(g.SuggestCount, 4) << c.what;
@@ -350,7 +341,7 @@ TEST_F(GameFile, HighlightIsWrittenAsEmpty) {
     EXPECT_EQ(ReadBytes(file), kStartLine1.substr(0, 4 * 26) + "\"E\"," +
                                    kStartLine1.substr(4 * 27) + "\r\n0,1\r\n");
     ASSERT_EQ(ReadGameFile(g, window, controls, file, kFalse), kTrue);
-    EXPECT_EQ(PictureOf(g.Board), kStart);
+    EXPECT_EQ(PictureOf(g.Board), PictureOf(StartBoard(1)));
 }
 
 TEST_F(GameFile, FailedWriteLeavesTheEarlierFile) {

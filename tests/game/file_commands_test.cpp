@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "files/game_file.h"
-#include "game_in_progress.h"
+#include "support/game_in_progress.h"
 #include "support/board_picture.h"
 #include "support/fake_dialogs.h"
 #include "support/recording_controls.h"
@@ -72,7 +72,7 @@ TEST_F(LoadSaveTest, LoadWithPlayerSettings) {
     EXPECT_EQ(g.GameMode, 0);
     EXPECT_EQ(g.SuggestCount, 7);
     EXPECT_EQ(g.Level, 3);
-    EXPECT_EQ(g.RestoreState, 0);
+    EXPECT_EQ(g.RestoreState, SafetyCopy::None);
     EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
 }
 
@@ -91,9 +91,16 @@ TEST_F(LoadSaveTest, LoadWithoutPlayerSettingsGoesThroughTheSetupBoard) {
 }
 
 TEST_F(LoadSaveTest, EmptyBoardLoadedWithoutSettingsBringsThePreviousGameBack) {
-    dialogs.fileAnswers = {SaveFixture(
-        "........\n........\n........\n........\n........\n........\n........\n........\n", 0, 1, 1,
-        0, 1)};
+    dialogs.fileAnswers = {
+        SaveFixture("........\n"
+                    "........\n"
+                    "........\n"
+                    "........\n"
+                    "........\n"
+                    "........\n"
+                    "........\n"
+                    "........\n",
+                    0, 1, 1, 0, 1)};
     window.answers = {MsgResult::No};
     auto flow = Flow();
     LoadClick(flow);
@@ -192,9 +199,16 @@ TEST_F(LoadSaveTest, NoSafetyCopyAndTheAnswerNoChangesNothing) {
 }
 
 TEST_F(LoadSaveTest, FinishedPositionIsAnnouncedAtOnce) {
-    dialogs.fileAnswers = {SaveFixture(
-        "WWWW....\n........\n........\n........\n........\n........\n........\n........\n", 0, 0, 1,
-        0, 1)};
+    dialogs.fileAnswers = {
+        SaveFixture("WWWW....\n"
+                    "........\n"
+                    "........\n"
+                    "........\n"
+                    "........\n"
+                    "........\n"
+                    "........\n"
+                    "........\n",
+                    0, 0, 1, 0, 1)};
     auto flow = Flow();
     LoadClick(flow);
     const auto messages = window.Only("message");

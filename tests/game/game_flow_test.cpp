@@ -8,39 +8,28 @@
 #include "game/new_game.h"
 #include "game/turn_timer.h"
 #include "support/board_picture.h"
-#include "support/fake_dialogs.h"
-#include "support/recording_controls.h"
-#include "support/recording_window.h"
+#include "support/game_in_progress.h"
 
 namespace discora {
 namespace {
 
 using namespace test;
 
-constexpr const char* kStart =
-    "........\n........\n........\n...BW...\n...WB...\n........\n........\n........\n";
-
-class GameFlowTest : public ::testing::Test {
+// The opening, black (the player) to move against the computer (white), counters not animated.
+class GameFlowTest : public GameInProgress {
   protected:
-    GameFlowTest() : controls(window.log), dialogs(window.log) {
-        g.Board = BoardFromPicture(kStart);
+    GameFlowTest() {
+        g.Board = StartBoard();
         g.AnimCounters = kFalse;
-        g.GameMode = 1;
         g.CompPlayer = 1;
         g.CurPlayer = 0;
     }
-    GameFlow Flow() { return {g, window, controls, dialogs}; }
     std::vector<std::string> TimerLines() const {
         std::vector<std::string> out;
         std::copy_if(window.log.begin(), window.log.end(), std::back_inserter(out),
                      [](const std::string& line) { return line.rfind("timer", 0) == 0; });
         return out;
     }
-
-    GameState g;
-    RecordingWindow window;
-    RecordingControls controls;
-    FakeDialogs dialogs;
 };
 
 TEST_F(GameFlowTest, InputGate) {
@@ -51,7 +40,7 @@ TEST_F(GameFlowTest, InputGate) {
         bool move, command, anytime;
         bool history = command;
         std::int16_t setupMode = kFalse;
-        std::int16_t tutorState = 0;
+        TutorMode tutorState = TutorMode::Off;
     };
     const Case cases[] = {
         {"idle", kNoJob, false, true, true, true},
@@ -61,8 +50,8 @@ TEST_F(GameFlowTest, InputGate) {
         {"suggestion shown", kSuggestionShown, false, false, true, true},
         {"a move being played out", kNoJob, true, false, false, true},
         {"setup mode", kNoJob, false, true, true, true, false, kTrue},
-        {"the tutor's script", kNoJob, false, true, true, true, false, kFalse, 1},
-        {"the tutor's free play", kComputerToMove, false, false, true, true, false, kFalse, 3},
+        {"the tutor's script", kNoJob, false, true, true, true, false, kFalse, TutorMode::Scripted},
+        {"the tutor's free play", kComputerToMove, false, false, true, true, false, kFalse, TutorMode::FreePlay},
     };
     for (const Case& c : cases) {
         g.TimerJob = c.timerJob;
@@ -155,7 +144,7 @@ TEST_F(GameFlowTest, NewAsksDuringAGameAndNotAfterItsEnd) {
         window.Clear();
         window.veil = c.veil;
         window.answers = {c.answer};
-        g.Board = BoardFromPicture(kStart);
+        g.Board = StartBoard();
         g.SetupMode = kTrue;
         dialogs.onNewGame = [&] {
             BeginGame(g, window, controls, {.againstComputer = true, .blackStarts = true});

@@ -8,7 +8,7 @@
 #include "files/game_file.h"
 #include "game/new_game.h"
 #include "game/setup_ok.h"
-#include "game_in_progress.h"
+#include "support/game_in_progress.h"
 #include "support/board_picture.h"
 #include "support/fake_dialogs.h"
 #include "support/recording_controls.h"
@@ -62,15 +62,55 @@ TEST_F(SetupBoardTest, PatternsSetOnlyTheirOwnSquares) {
     };
     const Case cases[] = {
         {SetupPattern::Clear,
-         "........\n........\n........\n........\n........\n........\n........\n........\n", 0, 0},
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
+         0, 0},
         {SetupPattern::CornersWhite,
-         "W......W\n........\n..WWW...\n...BWB..\n...BBB..\n....W...\n........\nW......W\n", 9, 5},
+         "W......W\n"
+         "........\n"
+         "..WWW...\n"
+         "...BWB..\n"
+         "...BBB..\n"
+         "....W...\n"
+         "........\n"
+         "W......W\n",
+         9, 5},
         {SetupPattern::CornersBlack,
-         "B......B\n........\n..WWW...\n...BWB..\n...BBB..\n....W...\n........\nB......B\n", 5, 9},
+         "B......B\n"
+         "........\n"
+         "..WWW...\n"
+         "...BWB..\n"
+         "...BBB..\n"
+         "....W...\n"
+         "........\n"
+         "B......B\n",
+         5, 9},
         {SetupPattern::BorderWhite,
-         ".WWWWWW.\nW......W\nW.WWW..W\nW..BWB.W\nW..BBB.W\nW...W..W\nW......W\n.WWWWWW.\n", 29, 5},
+         ".WWWWWW.\n"
+         "W......W\n"
+         "W.WWW..W\n"
+         "W..BWB.W\n"
+         "W..BBB.W\n"
+         "W...W..W\n"
+         "W......W\n"
+         ".WWWWWW.\n",
+         29, 5},
         {SetupPattern::BorderBlack,
-         ".BBBBBB.\nB......B\nB.WWW..B\nB..BWB.B\nB..BBB.B\nB...W..B\nB......B\n.BBBBBB.\n", 5, 29},
+         ".BBBBBB.\n"
+         "B......B\n"
+         "B.WWW..B\n"
+         "B..BWB.B\n"
+         "B..BBB.B\n"
+         "B...W..B\n"
+         "B......B\n"
+         ".BBBBBB.\n",
+         5, 29},
     };
     for (const Case& c : cases) {
         g.Board = BoardFromPicture(kMidGame);
@@ -90,7 +130,14 @@ TEST_F(SetupBoardTest, CornersAndBorderOfOneColourFillTheEdge) {
     ApplySetupPattern(flow, SetupPattern::CornersBlack);
     ApplySetupPattern(flow, SetupPattern::BorderBlack);
     EXPECT_EQ(PictureOf(g.Board),
-              "BBBBBBBB\nB......B\nB......B\nB......B\nB......B\nB......B\nB......B\nBBBBBBBB\n");
+              "BBBBBBBB\n"
+              "B......B\n"
+              "B......B\n"
+              "B......B\n"
+              "B......B\n"
+              "B......B\n"
+              "B......B\n"
+              "BBBBBBBB\n");
     EXPECT_EQ(g.BlackCount, 28);
     EXPECT_EQ(g.WhiteCount, 0);
 }
@@ -178,24 +225,52 @@ TEST_F(SetupBoardTest, OkPlaysFromTheComposedPosition) {
     };
     const Case cases[] = {
         {"one colour only: over at once",
-         "B.......\n........\n........\n........\n........\n........\n........\n.......B\n",
+         "B.......\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         ".......B\n",
          true,
          {"message information [Discora] Black wins...Game Over."},
          0},
         {"the side to move passes at once",
-         "WB......\n........\n........\n........\n........\n........\n........\n........\n",
+         "WB......\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n",
          true,
          {"message exclamation [Discora] Black has no legal move...Whites turn."},
          1},
         {"neither side can move: over at once",
-         "B.......\n........\n........\n........\n........\n........\n........\n.......W\n",
+         "B.......\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         "........\n"
+         ".......W\n",
          false,
          {"message exclamation [Discora] White has no legal move...Blacks turn.",
           "message exclamation [Discora] Black has no legal move...Whites turn.",
           "message information [Discora] It's a draw...Game Over."},
          0},
         {"both can move: play goes on",
-         "........\n........\n........\n...BW...\n...WB...\n........\n........\n........\n",
+         "........\n"
+         "........\n"
+         "........\n"
+         "...BW...\n"
+         "...WB...\n"
+         "........\n"
+         "........\n"
+         "........\n",
          false,
          {},
          1},

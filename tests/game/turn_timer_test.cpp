@@ -12,14 +12,14 @@ namespace discora {
 namespace {
 
 using test::BoardFromPicture;
+using test::StartBoard;
 using test::RecordingControls;
 using test::RecordingWindow;
 
 class TurnTimerTest : public ::testing::Test {
   protected:
     TurnTimerTest() : controls(window.log) {
-        g.Board = BoardFromPicture(
-            "........\n........\n........\n...BW...\n...WB...\n........\n........\n........\n");
+        g.Board = StartBoard();
         g.AnimCounters = kFalse;
         g.GameMode = 1;
         g.CompPlayer = 1;
@@ -66,7 +66,7 @@ TEST_F(TurnTimerTest, ComputerMoveIsShownOnOneTickAndPlayedOnTheNext) {
 }
 
 TEST_F(TurnTimerTest, OptionsStayDisabledWhileTheTutorRuns) {
-    g.TutorState = 2;
+    g.TutorState = TutorMode::FreePlayArmed;
     g.TimerJob = kComputerToMove;
     TurnTimerTick(g, window, controls);
     EXPECT_TRUE(Logged("op disabled"));
@@ -77,7 +77,14 @@ TEST_F(TurnTimerTest, PassAfterTheComputersMoveStartsTheNextSearchInTheSameTick)
     // White (the computer) plays its shown square (1,1); black then has no move and white moves
     // again.
     g.Board = BoardFromPicture(
-        "HBWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWB\nWWWWWW..\nWWWWWWW.\nWWWWWWWW\n");
+        "HBWWWWWW\n"
+        "WWWWWWWW\n"
+        "WWWWWWWW\n"
+        "WWWWWWWW\n"
+        "WWWWWWWB\n"
+        "WWWWWW..\n"
+        "WWWWWWW.\n"
+        "WWWWWWWW\n");
     g.TimerJob = kComputerSquareShown;
     g.BestCol = 1;
     g.BestRow = 1;
@@ -90,7 +97,14 @@ TEST_F(TurnTimerTest, PassAfterTheComputersMoveStartsTheNextSearchInTheSameTick)
 
 TEST_F(TurnTimerTest, NoMoveForTheSideToMove) {
     g.Board = BoardFromPicture(
-        "WWWW....\n........\n........\n........\n........\n........\n........\n........\n");
+        "WWWW....\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n");
     g.TimerJob = kComputerToMove;
     TurnTimerTick(g, window, controls);
     EXPECT_EQ(g.TimerJob, kNoJob);
@@ -145,8 +159,7 @@ class ResettingWindow : public RecordingWindow {
     GameState* game = nullptr;
     void Delay(int ms) override {
         RecordingWindow::Delay(ms);
-        game->Board = BoardFromPicture(
-            "........\n........\n........\n...WB...\n...BW...\n........\n........\n........\n");
+        game->Board = StartBoard(1);
         game->TimerJob = kNoJob;
         game->BestCol = 0;
         game->BestRow = 0;

@@ -34,14 +34,14 @@ class TutorTest : public ::testing::Test {
     TutorTest() : controls(window.log), dialogs(window.log), tutor(flow, panel) {
         g.AnimCounters = kFalse;
         g.Level = 3;
-        g.TutorState = 1;
+        g.TutorState = TutorMode::Scripted;
     }
 
     // Loads the tutor and presses Next until free play is armed.
     void ArmFreePlay() {
         tutor.Load();
         for (int i = 0; i <= 8; ++i) tutor.NextClick();
-        ASSERT_EQ(g.TutorState, 2);
+        ASSERT_EQ(g.TutorState, TutorMode::FreePlayArmed);
     }
     // The board's click handler, then the tutor's step.
     void Click(int col, int row) {
@@ -63,12 +63,11 @@ TEST_F(TutorTest, LoadSetsUpTheLessonAndKeepsTheLevel) {
     g.GameMode = 1;
     g.TimerJob = kComputerToMove;
     tutor.Load();
-    EXPECT_EQ(PictureOf(g.Board),
-              "........\n........\n........\n...BW...\n...WB...\n........\n........\n........\n");
+    EXPECT_EQ(PictureOf(g.Board), PictureOf(StartBoard()));
     EXPECT_EQ(g.GameMode, 0);
     EXPECT_EQ(g.Level, 1);
     EXPECT_EQ(g.TimerJob, kNoJob);
-    EXPECT_EQ(g.TutorState, 1);
+    EXPECT_EQ(g.TutorState, TutorMode::Scripted);
     for (const char* line : {"Game disabled", "op disabled", "help disabled"})
         EXPECT_EQ(std::count(window.log.begin(), window.log.end(), line), 1) << line;
     EXPECT_EQ(panel.text, kTutorWelcome);
@@ -94,7 +93,7 @@ TEST_F(TutorTest, FirstClickEvenAnIllegalOneStartsTheFreePlay) {
     Click(1, 1);
     EXPECT_EQ(window.Only("status").back(), "status Illegal move...");
     EXPECT_EQ(PictureOf(g.Board), board);
-    EXPECT_EQ(g.TutorState, 3);
+    EXPECT_EQ(g.TutorState, TutorMode::FreePlay);
     EXPECT_EQ(g.TutorMoves, 1);
     EXPECT_TRUE(panel.next);
     EXPECT_TRUE(panel.wizard);
@@ -117,7 +116,7 @@ TEST_F(TutorTest, SeventeenthClickDropsTheComputersShownMove) {
     EXPECT_EQ(g.TutorMoves, 17);
     EXPECT_EQ(g.TimerJob, kNoJob);
     EXPECT_EQ(g.Board(col, row), Cell::Empty);
-    EXPECT_EQ(g.TutorState, 1);
+    EXPECT_EQ(g.TutorState, TutorMode::Scripted);
     EXPECT_EQ(g.GameMode, 0);
     EXPECT_EQ(window.Only("message"),
               std::vector<std::string>{"message information [Discora - Tutor] Please press "
@@ -139,7 +138,7 @@ TEST_F(TutorTest, NextWaitsForTheComputerThenLeavesTheFreePlay) {
     tutor.NextClick();  // ignored: the computer's move is pending
     tutor.WizardClick();
     EXPECT_EQ(tutor.step(), 9);
-    EXPECT_EQ(g.TutorState, 3);
+    EXPECT_EQ(g.TutorState, TutorMode::FreePlay);
     TurnTimerTick(g, window, controls);
     TurnTimerTick(g, window, controls);
     ASSERT_EQ(g.TimerJob, kNoJob);
@@ -148,7 +147,7 @@ TEST_F(TutorTest, NextWaitsForTheComputerThenLeavesTheFreePlay) {
     tutor.NextClick();
     EXPECT_EQ(tutor.step(), 10);
     EXPECT_LT(g.TutorMoves, 17);
-    EXPECT_EQ(g.TutorState, 1);
+    EXPECT_EQ(g.TutorState, TutorMode::Scripted);
     EXPECT_EQ(g.GameMode, 0);
     EXPECT_FALSE(panel.wizard);
     EXPECT_EQ(window.Only("status"), std::vector<std::string>{"status "});
@@ -161,9 +160,10 @@ TEST_F(TutorTest, WizardShowsTheLegalSquaresWithoutChangingTheBoard) {
     const std::string board = PictureOf(g.Board);
     tutor.WizardClick();
     EXPECT_EQ(window.Only("draw"),
-              (std::vector<std::string>{"draw 3,5", "draw 4,6", "draw 6,4", "draw 7,3"}));
+              (std::vector<std::string>{"draw 3,5 glowing", "draw 4,6 glowing", "draw 6,4 glowing",
+                                        "draw 7,3 glowing"}));
     EXPECT_EQ(PictureOf(g.Board), board);
-    EXPECT_EQ(g.TutorState, 3);
+    EXPECT_EQ(g.TutorState, TutorMode::FreePlay);
 }
 
 TEST_F(TutorTest, CloseAsksOnlyWhileThereIsScriptLeft) {
@@ -187,7 +187,7 @@ TEST_F(TutorTest, CloseAsksOnlyWhileThereIsScriptLeft) {
         // Free play is skipped by ending it at once.
         for (int i = 0; i < c.nexts; ++i) {
             session.NextClick();
-            if (g.TutorState == 2) g.TutorState = 1;
+            if (g.TutorState == TutorMode::FreePlayArmed) g.TutorState = TutorMode::Scripted;
         }
         window.Clear();
         window.answers = {c.answer};
@@ -217,16 +217,17 @@ TEST_F(TutorTest, StartIsRefusedInSetupModeAndAsksOtherwise) {
 
 TEST(TutorInputGate, SquareClicksReachTheTutorDuringTheComputersMove) {
     struct Case {
-        std::int16_t tutorState, timerJob;
+        TutorMode tutorState;
+        std::int16_t timerJob;
         bool moveInProgress, taken;
     };
     const Case cases[] = {
-        {0, kNoJob, false, true},
-        {0, kComputerToMove, false, false},
-        {1, kComputerToMove, false, false},
-        {2, kComputerToMove, false, true},
-        {3, kComputerSquareShown, false, true},
-        {3, kNoJob, true, false},
+        {TutorMode::Off, kNoJob, false, true},
+        {TutorMode::Off, kComputerToMove, false, false},
+        {TutorMode::Scripted, kComputerToMove, false, false},
+        {TutorMode::FreePlayArmed, kComputerToMove, false, true},
+        {TutorMode::FreePlay, kComputerSquareShown, false, true},
+        {TutorMode::FreePlay, kNoJob, true, false},
     };
     for (const Case& c : cases) {
         GameState g;
@@ -234,7 +235,7 @@ TEST(TutorInputGate, SquareClicksReachTheTutorDuringTheComputersMove) {
         g.TimerJob = c.timerJob;
         g.MoveInProgress = c.moveInProgress;
         EXPECT_EQ(InputTaken(g, Input::Square), c.taken)
-            << c.tutorState << " " << c.timerJob << " " << c.moveInProgress;
+            << static_cast<int>(c.tutorState) << " " << c.timerJob << " " << c.moveInProgress;
     }
 }
 

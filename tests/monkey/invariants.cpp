@@ -49,8 +49,8 @@ void CheckBoard(const GameView& view, std::vector<std::string>& broken) {
             if (g.Board(col, row) == Cell::Highlight) highlighted.emplace_back(col, row);
         }
     }
-    const bool countsSettled =
-        !g.MoveInProgress && g.TutorState == 0 && !view.boxOpen && OpenCount<Form3>() == 0;
+    const bool countsSettled = !g.MoveInProgress && g.TutorState == TutorMode::Off &&
+                               !view.boxOpen && OpenCount<Form3>() == 0;
     if (countsSettled && (g.WhiteCount != white || g.BlackCount != black))
         broken.push_back("counts " + std::to_string(g.WhiteCount) + " white, " +
                          std::to_string(g.BlackCount) + " black; the board has " +
@@ -100,7 +100,7 @@ void CheckPrivateFolder(const GameView& view, std::vector<std::string>& broken) 
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(view.privateFolder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name != "discora.ini" && name != "current.sav" && name != "view.ini")
+        if (name != "discora.ini" && name != "current.sav")
             broken.push_back("stray file in the private folder: " + name);
     }
     if (error) broken.push_back("the private folder cannot be read: " + error.message());

@@ -128,8 +128,7 @@ bool Monkey::EndProgram() {
     std::vector<std::string> stray;
     for (const auto& entry : std::filesystem::directory_iterator(privateFolder_)) {
         const std::string name = entry.path().filename().string();
-        if (name != "discora.ini" && name != "current.sav" && name != "view.ini")
-            stray.push_back(name);
+        if (name != "discora.ini" && name != "current.sav") stray.push_back(name);
     }
     for (const std::string& name : stray)
         Broken("stray file in the private folder after the end: " + name);
@@ -338,8 +337,9 @@ void Monkey::Check(const char* when) {
         if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
             text += std::string(" ") + Describe(w) + (w->isVisible() ? "" : " (hidden)") + ";";
     text += "\n  turn timer job " + std::to_string(game_.TimerJob) + ", tutor " +
-            std::to_string(game_.TutorState) + ", setup " + std::to_string(game_.SetupMode) +
-            ", move in play " + std::to_string(game_.MoveInProgress);
+            std::to_string(static_cast<int>(game_.TutorState)) + ", setup " +
+            std::to_string(game_.SetupMode) + ", move in play " +
+            std::to_string(game_.MoveInProgress);
     Broken(text);
 }
 

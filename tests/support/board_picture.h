@@ -24,6 +24,18 @@ inline BoardArray BoardFromPicture(std::string_view picture) {
     return board;
 }
 
+// The opening: the side that moves first (0 black, 1 white) holds (4,4) and (5,5).
+inline BoardArray StartBoard(int firstSide = 0) {
+    const Cell first = firstSide == 0 ? Cell::Black : Cell::White;
+    const Cell second = firstSide == 0 ? Cell::White : Cell::Black;
+    BoardArray b;
+    b(4, 4) = first;
+    b(5, 5) = first;
+    b(5, 4) = second;
+    b(4, 5) = second;
+    return b;
+}
+
 // The reverse, one line per row, empty squares as '.'.
 inline std::string PictureOf(const BoardArray& board) {
     std::string out;

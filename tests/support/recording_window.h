@@ -17,7 +17,10 @@ class RecordingWindow : public GameWindow {
     std::deque<MsgResult> answers;
     bool veil = false;
 
-    void DrawCell(int col, int row) override { Add("draw " + Square(col, row)); }
+    using GameWindow::DrawCell;
+    void DrawCell(int col, int row, SquareMark mark) override {
+        Add("draw " + Square(col, row) + (mark == SquareMark::Glow ? " glowing" : ""));
+    }
     void ShowFlipFrame(int col, int row, int frame) override {
         Add("frame " + Square(col, row) + " " + std::to_string(frame));
     }

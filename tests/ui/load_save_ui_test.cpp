@@ -39,7 +39,14 @@ TEST_F(GameWindowTest, LoadWithoutSettingsOpensTheNewGameDialogOnTheFilesBoard) 
     StartGame();
     GameState other;
     other.Board = BoardFromPicture(
-        "B.......\n........\n........\n...WB...\n...BW...\n........\n........\n.......W\n");
+        "B.......\n"
+        "........\n"
+        "........\n"
+        "...WB...\n"
+        "...BW...\n"
+        "........\n"
+        "........\n"
+        ".......W\n");
     const std::string path = dir + "/other.dsc";
     ASSERT_EQ(WriteGameFile(other, path), kTrue);
     services.fileAnswers = {path};

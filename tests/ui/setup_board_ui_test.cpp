@@ -71,7 +71,14 @@ TEST_F(SetupBoardWindowTest, ButtonsAndClicksComposeThePosition) {
     ASSERT_NE(setup, nullptr);
     setup->Command5->click();  // corners black, beside the starting counters
     EXPECT_EQ(DrawnPicture(*form),
-              "B......B\n........\n........\n...BW...\n...WB...\n........\n........\nB......B\n");
+              "B......B\n"
+              "........\n"
+              "........\n"
+              "...BW...\n"
+              "...WB...\n"
+              "........\n"
+              "........\n"
+              "B......B\n");
     setup->Command3->click();
     setup->Command6->click();
     ClickSquare(SquareIndex(3, 3));  // E -> W
@@ -82,7 +89,14 @@ TEST_F(SetupBoardWindowTest, ButtonsAndClicksComposeThePosition) {
     ClickSquare(SquareIndex(3, 1));        // W -> B -> E
     DoubleClickSquare(SquareIndex(8, 8));  // E -> W -> B
     EXPECT_EQ(PictureOf(game.Board),
-              ".B.WWWW.\nW......W\nW.W....W\nW..B...W\nW......W\nW......W\nW......W\n.WWWWWWB\n");
+              ".B.WWWW.\n"
+              "W......W\n"
+              "W.W....W\n"
+              "W..B...W\n"
+              "W......W\n"
+              "W......W\n"
+              "W......W\n"
+              ".WWWWWWB\n");
     EXPECT_EQ(DrawnPicture(*form), PictureOf(game.Board));
     EXPECT_EQ(form->whiteScoreText(), "23");
     EXPECT_EQ(form->blackScoreText(), "3");  // a double click is two steps
@@ -104,7 +118,14 @@ TEST_F(SetupBoardWindowTest, OkPlaysTheComposedPositionAndKeepsTheSafetyCopy) {
     EXPECT_EQ(game.SuggestCount, 0);
     EXPECT_EQ(game.CurPlayer, 1);
     EXPECT_EQ(PictureOf(game.Board),
-              ".BBBBBB.\nB......B\nB......B\nB..BW..B\nB..WB..B\nB......B\nB......B\n.BBBBBB.\n");
+              ".BBBBBB.\n"
+              "B......B\n"
+              "B......B\n"
+              "B..BW..B\n"
+              "B..WB..B\n"
+              "B......B\n"
+              "B......B\n"
+              ".BBBBBB.\n");
     EXPECT_TRUE(form->action(Menu::SetupBoard)->isEnabled());
     EXPECT_FALSE(form->action(Menu::SetupBoard)->isChecked());
     EXPECT_TRUE(form->action(Menu::New)->isEnabled());

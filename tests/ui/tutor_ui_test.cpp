@@ -40,35 +40,126 @@ struct Shown {
 };
 
 constexpr const char* kStart =
-    "........\n........\n........\n...BW...\n...WB...\n........\n........\n........\n";
+    "........\n"
+    "........\n"
+    "........\n"
+    "...BW...\n"
+    "...WB...\n"
+    "........\n"
+    "........\n"
+    "........\n";
 
 const Shown kWalk[] = {
     {"Discora Tutor", "Discora is a game where", kStart},
     {"Discora Tutor", "In order to capture",
-     "........\n........\n........\n...Bw...\n...WB...\n........\n........\n........\n"},
+     "........\n"
+     "........\n"
+     "........\n"
+     "...Bw...\n"
+     "...WB...\n"
+     "........\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Blacks turn", "Now the white counter",
-     "........\n........\n....*...\n...BW...\n...Wb...\n........\n........\n........\n"},
+     "........\n"
+     "........\n"
+     "....*...\n"
+     "...BW...\n"
+     "...Wb...\n"
+     "........\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Blacks turn", "We have now placed",
-     "........\n........\n....b...\n...BW...\n...WB...\n........\n........\n........\n"},
+     "........\n"
+     "........\n"
+     "....b...\n"
+     "...BW...\n"
+     "...WB...\n"
+     "........\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Blacks turn", "The white counter has now been CAPTURED",
-     "........\n........\n....B...\n...Bb...\n...WB...\n........\n........\n........\n"},
+     "........\n"
+     "........\n"
+     "....B...\n"
+     "...Bb...\n"
+     "...WB...\n"
+     "........\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Whites turn", "It is now whites turn",
-     "........\n........\n...*B*..\n...BB...\n...WB*..\n........\n........\n........\n"},
+     "........\n"
+     "........\n"
+     "...*B*..\n"
+     "...BB...\n"
+     "...WB*..\n"
+     "........\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Whites turn", "Consider that white plays",
-     "........\n........\n....B*..\n...Bb...\n...WB...\n........\n........\n........\n"},
+     "........\n"
+     "........\n"
+     "....B*..\n"
+     "...Bb...\n"
+     "...WB...\n"
+     "........\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Blacks turn", "The end result of whites move",
-     "........\n........\n....BW..\n...BW...\n...WB...\n........\n........\n........\n"},
+     "........\n"
+     "........\n"
+     "....BW..\n"
+     "...BW...\n"
+     "...WB...\n"
+     "........\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Blacks turn", "We can now make our move",
-     "........\n........\n....BW*.\n...BW*..\n..*WB...\n...*....\n........\n........\n"},
+     "........\n"
+     "........\n"
+     "....BW*.\n"
+     "...BW*..\n"
+     "..*WB...\n"
+     "...*....\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Blacks turn", "You should now have understood", nullptr},
     {"Discora Tutor - Whites turn", "Consider a board situation",
-     "........\n...*....\n...BbB..\n...BBW..\n...BWB..\n....W...\n........\n........\n"},
+     "........\n"
+     "...*....\n"
+     "...BbB..\n"
+     "...BBW..\n"
+     "...BWB..\n"
+     "....W...\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Blacks turn", "Now after the capture",
-     "........\n...W....\n...BwB..\n...BbW..\n...BwB..\n....W...\n........\n........\n"},
+     "........\n"
+     "...W....\n"
+     "...BwB..\n"
+     "...BbW..\n"
+     "...BwB..\n"
+     "....W...\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Blacks turn", "Another important rule",
-     "........\n...W....\n.*.BWB..\n...BBW..\n...BWB..\n....W...\n........\n........\n"},
+     "........\n"
+     "...W....\n"
+     ".*.BWB..\n"
+     "...BBW..\n"
+     "...BWB..\n"
+     "....W...\n"
+     "........\n"
+     "........\n"},
     {"Discora Tutor - Blacks turn", "That brings you to the end",
-     "........\n...W....\n...BWB..\n...BBW..\n...BWB..\n....W...\n........\n........\n"},
+     "........\n"
+     "...W....\n"
+     "...BWB..\n"
+     "...BBW..\n"
+     "...BWB..\n"
+     "....W...\n"
+     "........\n"
+     "........\n"},
 };
 
 bool NoneHighlighted(const std::string& drawn) {
@@ -128,7 +219,7 @@ TEST_F(TutorWindowTest, WalkFromTheWelcomeToClose) {
     Press(tutor->Command2);  // after the last text: no question
     EXPECT_EQ(services.Messages().size(), messages);
     EXPECT_EQ(form->tutor(), nullptr);
-    EXPECT_EQ(game.TutorState, 0);
+    EXPECT_EQ(game.TutorState, TutorMode::Off);
     EXPECT_EQ(game.Level, 3);
     EXPECT_EQ(form->pos(), gamePlace);
     EXPECT_EQ(DrawnPicture(*form), kStart);
@@ -154,7 +245,14 @@ TEST_F(TutorWindowTest, FreePlayEndsOnTheSeventeenthClickWithoutTheComputersMove
     // The Wizard marks the learner's four legal squares until the next redraw.
     QTest::mouseClick(tutor->Image1, Qt::LeftButton);
     EXPECT_EQ(DrawnPicture(*form),
-              "........\n........\n....BW*.\n...BW*..\n..*WB...\n...*....\n........\n........\n");
+              "........\n"
+              "........\n"
+              "....BW*.\n"
+              "...BW*..\n"
+              "..*WB...\n"
+              "...*....\n"
+              "........\n"
+              "........\n");
 
     for (int i = 2; i <= 15; ++i) ClickSquare(SquareIndex(1, 1));
     ClickSquare(kFreePlaySquare);  // the 16th click is a move; the computer is to answer
@@ -202,7 +300,7 @@ TEST_F(TutorWindowTest, CancelledStartLeavesTheGameAlone) {
     services.answers = {MsgResult::Cancel};
     EXPECT_EQ(StartTutor(), nullptr);
     EXPECT_EQ(PictureOf(game.Board), position);
-    EXPECT_EQ(game.TutorState, 0);
+    EXPECT_EQ(game.TutorState, TutorMode::Off);
 }
 
 TEST_F(TutorWindowTest, HoverLightsOneButtonWithOneSound) {

@@ -51,23 +51,24 @@ std::vector<SidedPosition> RandomPositions() {
     return out;
 }
 
-GameState SearchState(const SidedPosition& s, int level) {
-    GameState g;
-    g.Board = bits::BoardOf(s.board);
-    g.CurPlayer = static_cast<std::int16_t>(s.side);
-    g.AIColor = OwnCell(s.side);
-    g.OppColor = OpponentCell(s.side);
-    g.Level = static_cast<std::int16_t>(level);
-    return g;
+// One search's input.
+struct SearchInput {
+    BoardArray board;
+    int side;
+    int level;
+};
+
+SearchInput SearchState(const SidedPosition& s, int level) {
+    return {bits::BoardOf(s.board), s.side, level};
 }
 
 // Microseconds of one search per position, sorted.
-std::vector<double> TimeSearches(const std::vector<GameState>& states) {
+std::vector<double> TimeSearches(const std::vector<SearchInput>& states) {
     std::vector<double> micros;
     micros.reserve(states.size());
-    for (GameState g : states) {  // a copy, so that every run starts from the same record
+    for (const SearchInput& s : states) {
         const auto begin = Clock::now();
-        FindBestMove(g);
+        [[maybe_unused]] volatile bool found = FindBestMove(s.board, s.side, s.level).has_value();
         const std::chrono::duration<double, std::micro> took = Clock::now() - begin;
         micros.push_back(took.count());
     }
@@ -87,7 +88,7 @@ void PrintBench(std::ostream& out) {
         << " positions from seeded random games, microseconds:\n";
     char line[160];
     for (int level = 1; level <= 4; ++level) {
-        std::vector<GameState> states;
+        std::vector<SearchInput> states;
         states.reserve(positions.size());
         for (const SidedPosition& s : positions) states.push_back(SearchState(s, level));
         TimeSearches(states);  // warm-up

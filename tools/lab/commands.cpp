@@ -105,19 +105,11 @@ void PrintMoves(const SidedPosition& from, std::ostream& out) {
 }
 
 void PrintBest(const SidedPosition& from, int level, std::ostream& out) {
-    GameState g;
-    g.Board = bits::BoardOf(from.board);
-    g.CurPlayer = static_cast<std::int16_t>(from.side);
-    g.AIColor = OwnCell(from.side);
-    g.OppColor = OpponentCell(from.side);
-    g.Level = static_cast<std::int16_t>(level);
-    g.BestCol = 0;
-    g.BestRow = 0;
-    FindBestMove(g);
-    if (g.BestCol == 0) {
+    const auto chosen = FindBestMove(bits::BoardOf(from.board), from.side, level);
+    if (!chosen) {
         out << "none\n";
     } else {
-        out << SquareText(g.BestCol, g.BestRow) << '\n';
+        out << SquareText(chosen->col, chosen->row) << '\n';
     }
 }
 
