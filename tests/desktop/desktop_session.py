@@ -222,6 +222,13 @@ class Accessible:
                                           "states", "id", "attributes", "path", "pid")}
         return Accessible(**{k: v for k, v in known.items() if v is not None})
 
+    @staticmethod
+    def all_from_json(items):
+        """The objects of a reply that still have a place on the screen: one that is going away
+        while the tree is read comes without its extents, and counts as gone."""
+        return [Accessible.from_json(item) for item in items
+                if all(item.get(k) is not None for k in ("x", "y", "width", "height"))]
+
     @property
     def center(self):
         return self.x + self.width // 2, self.y + self.height // 2
@@ -541,9 +548,9 @@ class Session:
         """The showing objects with that accessible name (or a name that starts with it), and
         that role when one is given; of one program when pid is given, below the object under
         when that is given."""
-        return [Accessible.from_json(item) for item in self.atspi.request(
+        return Accessible.all_from_json(self.atspi.request(
             "find", name=name, role=role, pid=pid, prefix=prefix,
-            under=under.path if under else None)]
+            under=under.path if under else None))
 
     def inside(self, accessible):
         """Everything showing below accessible."""
@@ -564,7 +571,7 @@ class Session:
 
     def frames(self, pid):
         """The program's top-level windows as its accessibility tree lists them."""
-        return [Accessible.from_json(item) for item in self.atspi.request("frames", pid=pid)]
+        return Accessible.all_from_json(self.atspi.request("frames", pid=pid))
 
     def tree(self, pid=None):
         return "\n".join(self.atspi.request("tree", pid=pid))
