@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "files/game_file.h"
-#include "support/game_in_progress.h"
 #include "support/board_picture.h"
 #include "support/fake_dialogs.h"
+#include "support/game_in_progress.h"
 #include "support/recording_controls.h"
 #include "support/recording_window.h"
 #include "support/scratch_folder.h"
@@ -42,18 +42,8 @@ class LoadSaveTest : public GameInProgress {
     }
 };
 
-constexpr const char* kOtherGame =
-    "B.......\n"
-    "........\n"
-    "........\n"
-    "...WB...\n"
-    "...BW...\n"
-    "........\n"
-    "........\n"
-    ".......W\n";
-
 TEST_F(LoadSaveTest, LoadWithPlayerSettings) {
-    const std::string path = SaveFixture(kOtherGame, 0, 0, 1, 7, 3);
+    const std::string path = SaveFixture(kOtherGameBoard, 0, 0, 1, 7, 3);
     dialogs.fileAnswers = {path};
     auto flow = Flow();
     LoadClick(flow);
@@ -67,7 +57,7 @@ TEST_F(LoadSaveTest, LoadWithPlayerSettings) {
                   "message question [Discora] Do you want to load player settings from the game "
                   "file?",
                   "message information [Discora - Load File] Load success."}));
-    EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGame)));
+    EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGameBoard)));
     EXPECT_EQ(g.CurPlayer, 0);
     EXPECT_EQ(g.GameMode, 0);
     EXPECT_EQ(g.SuggestCount, 7);
@@ -77,7 +67,7 @@ TEST_F(LoadSaveTest, LoadWithPlayerSettings) {
 }
 
 TEST_F(LoadSaveTest, LoadWithoutPlayerSettingsGoesThroughTheSetupBoard) {
-    dialogs.fileAnswers = {SaveFixture(kOtherGame, 0, 1, 1, 7, 3)};
+    dialogs.fileAnswers = {SaveFixture(kOtherGameBoard, 0, 1, 1, 7, 3)};
     window.answers = {MsgResult::No};
     auto flow = Flow();
     LoadClick(flow);
@@ -85,7 +75,7 @@ TEST_F(LoadSaveTest, LoadWithoutPlayerSettingsGoesThroughTheSetupBoard) {
     EXPECT_EQ(window.Only("new game dialog").size(), 1u);
     EXPECT_EQ(g.SetupMode, kFalse);
     EXPECT_EQ(g.SuggestCount, 0);
-    EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGame)));
+    EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGameBoard)));
     EXPECT_EQ(g.Level, 3);
     EXPECT_TRUE(window.Only("message information [Discora - Restore").empty());
 }
@@ -175,20 +165,20 @@ TEST_F(LoadSaveTest, FileNamedAtStartUpIsLoadedInPlaceOfTheNewGameDialog) {
         dialogs.fileRequests.clear();
         WriteBytes(folder / "bad.dsc", "nonsense");
         const std::string path =
-            c.goodFile ? SaveFixture(kOtherGame, 0, 0, 1, 7, 3) : folder / "bad.dsc";
+            c.goodFile ? SaveFixture(kOtherGameBoard, 0, 0, 1, 7, 3) : folder / "bad.dsc";
         window.answers = {c.settings};
         auto flow = Flow();
         LoadFileAtStartUp(flow, path);
         EXPECT_TRUE(dialogs.fileRequests.empty());
         EXPECT_EQ(window.Only("message"), c.messages);
         EXPECT_EQ(window.Only("new game dialog").size(), c.newGameDialogs);
-        if (c.goodFile) EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGame)));
+        if (c.goodFile) EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGameBoard)));
         EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
     }
 }
 
 TEST_F(LoadSaveTest, NoSafetyCopyAndTheAnswerNoChangesNothing) {
-    dialogs.fileAnswers = {SaveFixture(kOtherGame, 0, 1, 1, 0, 1)};
+    dialogs.fileAnswers = {SaveFixture(kOtherGameBoard, 0, 1, 1, 0, 1)};
     g.TempDir.clear();
     window.answers = {MsgResult::No};
     auto flow = Flow();

@@ -36,6 +36,18 @@ inline BoardArray StartBoard(int firstSide = 0) {
     return b;
 }
 
+// A game other than the opening: two corners taken round the swapped centre. The game a test
+// saves and loads in place of the one in progress.
+inline constexpr const char* kOtherGameBoard =
+    "B.......\n"
+    "........\n"
+    "........\n"
+    "...WB...\n"
+    "...BW...\n"
+    "........\n"
+    "........\n"
+    ".......W\n";
+
 // The reverse, one line per row, empty squares as '.'.
 inline std::string PictureOf(const BoardArray& board) {
     std::string out;

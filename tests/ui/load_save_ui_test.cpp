@@ -38,15 +38,7 @@ TEST_F(GameWindowTest, SaveThenLoadBackWithItsSettings) {
 TEST_F(GameWindowTest, LoadWithoutSettingsOpensTheNewGameDialogOnTheFilesBoard) {
     StartGame();
     GameState other;
-    other.Board = BoardFromPicture(
-        "B.......\n"
-        "........\n"
-        "........\n"
-        "...WB...\n"
-        "...BW...\n"
-        "........\n"
-        "........\n"
-        ".......W\n");
+    other.Board = BoardFromPicture(kOtherGameBoard);
     const std::string path = dir + "/other.dsc";
     ASSERT_EQ(WriteGameFile(other, path), kTrue);
     services.fileAnswers = {path};

@@ -11,22 +11,12 @@
 namespace discora::test {
 namespace {
 
-constexpr const char* kSavedBoard =
-    "B.......\n"
-    "........\n"
-    "........\n"
-    "...WB...\n"
-    "...BW...\n"
-    "........\n"
-    "........\n"
-    ".......W\n";
-
 class SavedGameFromOutside : public GameWindowTest {
   protected:
     // A saved game of the player's against the computer, black to move.
     std::string SavedGame() {
         GameState saved;
-        saved.Board = BoardFromPicture(kSavedBoard);
+        saved.Board = BoardFromPicture(kOtherGameBoard);
         saved.CurPlayer = 0;
         saved.GameMode = 0;
         saved.Level = 3;
@@ -50,7 +40,7 @@ TEST_F(SavedGameFromOutside, NamedAtStartUpItIsInPlayWithoutTheNewGameDialog) {
     EXPECT_FALSE(dialogSeen);
     EXPECT_EQ(OpenNewGameDialog(), nullptr);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(PictureOf(game.Board), PictureOf(BoardFromPicture(kSavedBoard)));
+    EXPECT_EQ(PictureOf(game.Board), PictureOf(BoardFromPicture(kOtherGameBoard)));
     EXPECT_EQ(game.Level, 3);
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 2u);
@@ -75,7 +65,7 @@ TEST_F(SavedGameFromOutside, PassedOnToTheRunningGameOnlyWhileLoadGameCouldBeCho
 
     services.log.clear();
     EXPECT_TRUE(form->LoadFileFromOutside(path));
-    EXPECT_EQ(PictureOf(game.Board), PictureOf(BoardFromPicture(kSavedBoard)));
+    EXPECT_EQ(PictureOf(game.Board), PictureOf(BoardFromPicture(kOtherGameBoard)));
     const auto messages = Messages();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "message information [Discora - Load File] Load success.");
