@@ -33,6 +33,8 @@ enum class Menu {
     CopyGame,
     PasteGame,
     MoveList,
+    ShowLastMove,
+    ShowLegalMoves,
 };
 
 // The rest of the game window that the turn timer and the file commands drive, besides the

@@ -78,6 +78,10 @@ struct GameState {
     std::string DownKey = "S";
     std::string LeftKey = "A";
     std::string RightKey = "D";
+    // Kept in a file of their own beside the settings file.
+    bool ShowLastMove = false;
+    bool ShowLegalMoves = false;
+    bool MoveListShown = false;
 
     // --- window, sound and the other windows
     std::int16_t DelayDone = kTrue;

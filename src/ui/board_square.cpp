@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "art/board_mark_art.h"
 #include "art/palette.h"
 
 namespace discora {
@@ -23,6 +24,14 @@ void BoardSquare::paintEvent(QPaintEvent*) {
     // of the last device pixel, which would otherwise keep whatever the backdrop left there.
     painter.fillRect(rect(), art::palette::kBoardGreen);
     if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
+    if (mark_ == BoardMark::LastMove) art::PaintLastMoveMark(painter, QRectF(rect()));
+    if (mark_ == BoardMark::Legal) art::PaintLegalMoveMark(painter, QRectF(rect()));
+}
+
+void BoardSquare::setMark(BoardMark mark) {
+    if (mark == mark_) return;
+    mark_ = mark;
+    update();
 }
 
 void BoardSquare::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "game/board_marks.h"
+
 namespace discora {
 
 // One square of the board: shows one picture, stretched, and reports clicks. The second click
@@ -15,6 +17,9 @@ class BoardSquare : public QWidget {
     int index() const { return index_; }
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
+    // The mark over the picture (Show Last Move, Show Legal Moves).
+    void setMark(BoardMark mark);
+    BoardMark mark() const { return mark_; }
 
   signals:
     void clicked(int index);
@@ -29,6 +34,7 @@ class BoardSquare : public QWidget {
   private:
     int index_;
     QPixmap picture_;
+    BoardMark mark_ = BoardMark::None;
     bool pressed_ = false;
     bool releaseEndsDoubleClick_ = false;
 };

@@ -107,6 +107,7 @@ void Form2::Load(const std::optional<std::string>& startFile) {
     ShowSideToMove(1);
 
     setFixedSize(sizeHint());
+    LoadViewOptions();
     MoveToScreenCentre(this);
     // The window shows once the player has begun a game in the new-game dialog, or once the
     // saved game named at start-up is in play.
@@ -209,6 +210,8 @@ void Form2::OnMenu(Menu item) {
         case Menu::CopyGame:
         case Menu::PasteGame:
         case Menu::MoveList:
+        case Menu::ShowLastMove:
+        case Menu::ShowLegalMoves:
             HistoryMenu(item);
             break;
         default:

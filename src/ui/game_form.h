@@ -151,8 +151,10 @@ class Form2 : public QMainWindow,
     // Undo, Redo, Copy Game, Paste Game and the move list.
     void HistoryMenu(Menu item);
     void ShowMoveList(bool shown);
-    // Brings the move list up to the game's history, when it is shown.
+    // Brings the move list (when it is shown) and the board's marks up to the game.
     void RefreshMoveList();
+    // Show Last Move, Show Legal Moves and the move list as the player left them.
+    void LoadViewOptions();
     void RunTutorClick();
 
     GameState& g_;

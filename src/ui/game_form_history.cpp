@@ -5,9 +5,12 @@
 #include <QClipboard>
 #include <QLayout>
 
+#include "files/view_options.h"
+#include "game/board_marks.h"
 #include "game/history_commands.h"
 #include "game/input_gate.h"
 #include "game/move_list_rows.h"
+#include "ui/board_square.h"
 #include "ui/game_form.h"
 #include "ui/game_menus.h"
 #include "ui/move_list.h"
@@ -17,10 +20,14 @@ namespace discora {
 void Form2::HistoryMenu(Menu item) {
     switch (item) {
         case Menu::UndoMove:
-            TakeInput(g_, *this, Input::History, [this] { UndoMove(flow_); });
+            TakeInput(g_, *this, Input::History, [this] {
+                if (!UndoMove(flow_)) PlaySoundFile(kNoWaySound);
+            });
             break;
         case Menu::RedoMove:
-            TakeInput(g_, *this, Input::History, [this] { RedoMove(flow_); });
+            TakeInput(g_, *this, Input::History, [this] {
+                if (!RedoMove(flow_)) PlaySoundFile(kNoWaySound);
+            });
             break;
         case Menu::CopyGame:
             TakeInput(g_, *this, Input::Command, [this] {
@@ -35,7 +42,22 @@ void Form2::HistoryMenu(Menu item) {
             break;
         case Menu::MoveList: {
             const bool shown = menus_->IsChecked(Menu::MoveList);
-            TakeInput(g_, *this, Input::Anytime, [this, shown] { ShowMoveList(shown); });
+            TakeInput(g_, *this, Input::Anytime, [this, shown] {
+                ShowMoveList(shown);
+                g_.MoveListShown = shown;
+                SaveViewOptions(g_);
+            });
+            break;
+        }
+        case Menu::ShowLastMove:
+        case Menu::ShowLegalMoves: {
+            bool& option = item == Menu::ShowLastMove ? g_.ShowLastMove : g_.ShowLegalMoves;
+            const bool checked = menus_->IsChecked(item);
+            TakeInput(g_, *this, Input::Anytime, [this, &option, checked] {
+                option = checked;
+                SaveViewOptions(g_);
+                RefreshMoveList();
+            });
             break;
         }
         default:
@@ -64,8 +86,17 @@ void Form2::ShowMoveList(bool shown) {
 }
 
 void Form2::RefreshMoveList() {
+    const auto marks = BoardMarks(g_);
+    for (int index = 1; index <= 64; ++index) grid(index)->setMark(marks[index - 1]);
     if (!moveList_ || !moveList_->isVisible()) return;
     moveList_->Show(MoveListRows(g_.History), CurrentRow(g_.History));
+}
+
+void Form2::LoadViewOptions() {
+    discora::LoadViewOptions(g_);
+    menus_->SetChecked(Menu::ShowLastMove, g_.ShowLastMove);
+    menus_->SetChecked(Menu::ShowLegalMoves, g_.ShowLegalMoves);
+    if (g_.MoveListShown) ShowMoveList(true);
 }
 
 }  // namespace discora

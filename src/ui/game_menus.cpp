@@ -54,6 +54,9 @@ GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
     op->addSeparator();
     add(op, Menu::FlipCounters, "&Flip Counters", {}, true);
     add(op, Menu::AnimateWindows, "Animate &Windows", {}, true)->setChecked(true);
+    op->addSeparator();
+    add(op, Menu::ShowLastMove, "Show &Last Move", {}, true);
+    add(op, Menu::ShowLegalMoves, "Show Le&gal Moves", {}, true);
 
     QMenu* help = bar->addMenu("&Help");
     actions_[Menu::Help] = help->menuAction();

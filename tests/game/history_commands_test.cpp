@@ -9,6 +9,7 @@
 #include "core/play.h"
 #include "core/rules.h"
 #include "files/transcript.h"
+#include "game/board_marks.h"
 #include "game/input_gate.h"
 #include "game/move_list_rows.h"
 #include "game/new_game.h"
@@ -222,6 +223,31 @@ TEST_F(HistoryCommandsTest, MoveListRowsNumberTheMovesAndShowThePasses) {
               (std::vector<std::string>{"Start", "1. Black f5", "White passes", "2. Black d6"}));
     EXPECT_EQ(counts, (std::vector<std::size_t>{0, 1, 2, 3}));
     EXPECT_EQ(CurrentRow(h), 2u);
+}
+
+TEST_F(HistoryCommandsTest, BoardMarksShowTheLastMoveAndThePersonsLegalSquares) {
+    Begin(true);  // the player black, the computer white
+    const auto count = [&](BoardMark kind) {
+        const auto marks = BoardMarks(g);
+        return std::count(marks.begin(), marks.end(), kind);
+    };
+    EXPECT_EQ(count(BoardMark::Legal), 0) << "off by default";
+    g.ShowLegalMoves = true;
+    g.ShowLastMove = true;
+    EXPECT_EQ(count(BoardMark::Legal), 4);
+    EXPECT_EQ(count(BoardMark::LastMove), 0) << "no move yet";
+    Play("f5");
+    EXPECT_EQ(count(BoardMark::Legal), 0) << "the computer's turn";
+    const int f5 = SquareIndex(StandardColumn(6), 5);
+    EXPECT_EQ(BoardMarks(g)[f5 - 1], BoardMark::LastMove);
+    Play("d6");
+    g.TimerJob = kNoJob;
+    EXPECT_EQ(count(BoardMark::Legal), 5) << "black's replies to f5 d6: c3 to c7";
+    g.TimerJob = kSuggestionShown;
+    EXPECT_EQ(count(BoardMark::Legal), 0) << "not while a suggestion shows";
+    g.TimerJob = kNoJob;
+    g.SetupMode = kTrue;
+    EXPECT_EQ(count(BoardMark::Legal) + count(BoardMark::LastMove), 0) << "nor in setup mode";
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void CheckPrivateFolder(const GameView& view, std::vector<std::string>& broken) 
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(view.privateFolder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name != "discora.ini" && name != "current.sav")
+        if (name != "discora.ini" && name != "current.sav" && name != "view.ini")
             broken.push_back("stray file in the private folder: " + name);
     }
     if (error) broken.push_back("the private folder cannot be read: " + error.message());

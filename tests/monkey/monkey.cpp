@@ -128,7 +128,8 @@ bool Monkey::EndProgram() {
     std::vector<std::string> stray;
     for (const auto& entry : std::filesystem::directory_iterator(privateFolder_)) {
         const std::string name = entry.path().filename().string();
-        if (name != "discora.ini" && name != "current.sav") stray.push_back(name);
+        if (name != "discora.ini" && name != "current.sav" && name != "view.ini")
+            stray.push_back(name);
     }
     for (const std::string& name : stray)
         Broken("stray file in the private folder after the end: " + name);

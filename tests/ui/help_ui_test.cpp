@@ -189,7 +189,7 @@ TEST_F(HelpEntriesTest, EveryMenuEntryTheHelpNamesIsInThatMenu) {
 
 TEST_F(HelpEntriesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
     std::set<QString> keys;
-    const QRegularExpression key(R"re(\b(?:(?:Ctrl|Alt|Shift)\+[A-Z0-9]\b|F\d{1,2}\b|Escape\b))re");
+    const QRegularExpression key(R"re(\b(?:(?:(?:Ctrl|Alt|Shift)\+)+[A-Z0-9]\b|F\d{1,2}\b|Escape\b))re");
     for (const auto& [page, html] : HelpPages())
         for (auto it = key.globalMatch(html); it.hasNext();) keys.insert(it.next().captured(0));
     ASSERT_TRUE(keys.count("F1") && keys.count("Escape") && keys.count("Ctrl+O"));

@@ -1,9 +1,12 @@
 #include <QClipboard>
 #include <QListWidget>
+#include <fstream>
+#include <sstream>
 
 #include "files/transcript.h"
 #include "game_fixture.h"
 #include "support/board_picture.h"
+#include "ui/board_square.h"
 #include "ui/move_list.h"
 
 namespace discora::test {
@@ -136,6 +139,48 @@ TEST_F(HistoryUiTest, TheMoveListFollowsTheGameAndItsClicksGoBackAndForward) {
     Trigger(Menu::MoveList);
     EXPECT_FALSE(form->moveList()->isVisible());
     EXPECT_EQ(form->width(), narrow);
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(HistoryUiTest, MarksAreOffByDefaultAndTheirOptionsLiveInAFileOfTheirOwn) {
+    StartGame({.againstComputer = false});
+    const std::string settings = Bytes(dir + "/discora.ini");
+    Click("f5");
+    const int f5 = SquareIndex(StandardColumn(6), 5);
+    for (int index = 1; index <= 64; ++index)
+        ASSERT_EQ(form->grid(index)->mark(), BoardMark::None) << index;
+    EXPECT_FALSE(form->action(Menu::ShowLastMove)->isChecked());
+
+    Trigger(Menu::ShowLastMove);
+    Trigger(Menu::ShowLegalMoves);
+    EXPECT_EQ(form->grid(f5)->mark(), BoardMark::LastMove);
+    int legal = 0;
+    for (int index = 1; index <= 64; ++index)
+        legal += form->grid(index)->mark() == BoardMark::Legal ? 1 : 0;
+    EXPECT_EQ(legal, 3) << "white's replies to f5";
+    // The mark is painted over the counter.
+    const QImage marked = form->grid(f5)->grab().toImage();
+    form->grid(f5)->setMark(BoardMark::None);
+    EXPECT_NE(form->grid(f5)->grab().toImage(), marked);
+
+    EXPECT_EQ(Bytes(dir + "/view.ini"), "[View]\nShowLastMove=1\nShowLegalMoves=1\nMoveList=0\n");
+    EXPECT_EQ(Bytes(dir + "/discora.ini"), settings) << "the settings file keeps its bytes";
+
+    // A new start reads them back.
+    form.reset();
+    game = GameState{};
+    game.AppDir = dir;
+    game.TempDir = dir;
+    form = std::make_unique<Form2>(game, services, *backdrop);
+    StartGame({.againstComputer = false});
+    EXPECT_TRUE(form->action(Menu::ShowLastMove)->isChecked());
+    EXPECT_TRUE(game.ShowLegalMoves);
 }
 
 }  // namespace
