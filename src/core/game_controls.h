@@ -35,6 +35,9 @@ enum class Menu {
     MoveList,
     ShowLastMove,
     ShowLegalMoves,
+    ZoomIn,
+    ZoomOut,
+    ActualSize,
 };
 
 // The rest of the game window that the turn timer and the file commands drive, besides the

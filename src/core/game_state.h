@@ -82,6 +82,7 @@ struct GameState {
     bool ShowLastMove = false;
     bool ShowLegalMoves = false;
     bool MoveListShown = false;
+    std::int16_t ZoomPercent = 100;  // the game window's size, one of kZoomSteps
 
     // --- window, sound and the other windows
     std::int16_t DelayDone = kTrue;

@@ -85,7 +85,7 @@ Tutor::Tutor(TutorHost& host, QWidget* desk) : DeskWindow(desk, FrameLook::Capti
 
 void Tutor::ShowBeside(QWidget* gameWindow) {
     gameWindow_ = gameWindow;
-    keptGameWindowPlace_ = gameWindow->pos();
+    keptGameWindowPlace_ = gameWindow->geometry();
     const QSize screen = ScreenSizeTwips();
     const int left = screen.width() - width() * kTwipsPerPixel - 100;
     const int top = (screen.height() - kDesignTop) / 4;
@@ -96,7 +96,8 @@ void Tutor::ShowBeside(QWidget* gameWindow) {
 }
 
 void Tutor::GiveBackGameWindowPlace() {
-    if (gameWindow_) gameWindow_->move(keptGameWindowPlace_);
+    // Centred where it was: the window may have been zoomed meanwhile.
+    if (gameWindow_) MoveKeepingCentre(gameWindow_, keptGameWindowPlace_);
 }
 
 void Tutor::SetCaption(const std::string& caption) {

@@ -36,7 +36,8 @@ class Tutor : public DeskWindow, public TutorPanel {
     // Shows the window at the right of the screen above gameWindow without taking the keys,
     // and moves gameWindow to the left edge of the screen, keeping its place for Close.
     void ShowBeside(QWidget* gameWindow);
-    // Puts the game window back where it stood when the tutor opened.
+    // Puts the game window back where it stood when the tutor opened (its centre there, should
+    // it have been zoomed since).
     void GiveBackGameWindowPlace();
 
     // TutorPanel
@@ -61,7 +62,7 @@ class Tutor : public DeskWindow, public TutorPanel {
 
     TutorHost& host_;
     QWidget* gameWindow_ = nullptr;
-    QPoint keptGameWindowPlace_;
+    QRect keptGameWindowPlace_;
 };
 
 }  // namespace discora

@@ -25,7 +25,10 @@ enum class Input {
     // or while the tutor runs, whose boards are not the game's history.
     History,
     // Options, help, the other windows, keys that move the keyboard cursor, Quit and Escape,
-    // the end of a tune: always taken.
+    // the end of a tune, Zoom In, Zoom Out and Actual Size: always taken. The zoom touches
+    // nothing of the game, only the window's layout; a square draws its picture for its size
+    // when it is painted, so a flip under way goes on at the new size and a pending computer
+    // move keeps its marked square.
     Anytime,
 };
 
@@ -54,6 +57,11 @@ enum class Input {
 //   (2) New, Load, the setup board's OK, Undo, Redo and Paste Game end the pending move and
 //       the wait with it.
 //   (3) as in the rows above.
+//   Zoom In, Zoom Out and Actual Size go through Anytime: during a flip, a pending move, setup
+//   mode or the tutor the window is laid out again around the same game, and the setup board
+//   and the tutor keep their places beside it. A window's slide (New Game, About, the keyboard
+//   settings) moves a window the zoom leaves alone: the game window is out of sight during the
+//   first and the last, and the About box stands apart from it.
 //
 // A dialog's own buttons and its close request take nothing once it has begun to close (its
 // slide off the screen runs on the event loop): the dialog checks that itself, before it asks

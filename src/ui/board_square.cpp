@@ -12,9 +12,13 @@ BoardSquare::BoardSquare(int index, QWidget* parent) : QWidget(parent), index_(i
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardSquare::setPicture(const QPixmap& picture) {
-    picture_ = picture;
+void BoardSquare::setPicture(SquarePicture picture) {
+    picture_ = std::move(picture);
     update();
+}
+
+QPixmap BoardSquare::picture() const {
+    return picture_ ? picture_(width(), devicePixelRatioF()) : QPixmap();
 }
 
 void BoardSquare::paintEvent(QPaintEvent*) {
@@ -23,7 +27,7 @@ void BoardSquare::paintEvent(QPaintEvent*) {
     // The square paints every pixel itself: at a fractional scale the picture can fall short
     // of the last device pixel, which would otherwise keep whatever the backdrop left there.
     painter.fillRect(rect(), art::palette::kBoardGreen);
-    if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
+    if (const QPixmap shown = picture(); !shown.isNull()) painter.drawPixmap(rect(), shown);
     if (mark_ == BoardMark::LastMove) art::PaintLastMoveMark(painter, QRectF(rect()));
     if (mark_ == BoardMark::Legal) art::PaintLegalMoveMark(painter, QRectF(rect()));
 }

@@ -35,32 +35,29 @@ QString SquareName(int col, int row, Cell cell, bool cursor) {
 }  // namespace
 
 BoardView::BoardView(const GameState& game, QWidget* parent) : QWidget(parent), g_(game) {
-    setGeometry(TwipRect(0, 0, kBoardExtent, kBoardExtent));
+    layout_.Place(this, {0, 0, kBoardExtent, kBoardExtent});
 
     // Created back to front: a later sibling lies over an earlier one.
     Shape1 = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::NoPen, Qt::black, this);
-    Shape1->setGeometry(TwipRect(48, 48, 5052, 5052));
+    layout_.Place(Shape1, {48, 48, 5052, 5052});
     for (int index = 1; index <= 64; ++index) {
         auto* square = new BoardSquare(index, this);
-        const int col = IndexColumn(index), row = IndexRow(index);
-        square->setGeometry(TwipRect(kGridLeft + kGridPitch * (col - 1),
-                                     kGridLeft + kGridPitch * (row - 1), kSquareSize, kSquareSize));
         connect(square, &BoardSquare::clicked, this, &BoardView::squareClicked);
         connect(square, &BoardSquare::doubleClicked, this, &BoardView::squareDoubleClicked);
         squares_[index - 1] = square;
     }
     Shape2 = new ShapeWidget(ShapeWidget::Kind::Rectangle, QPen(art::palette::kBoardGreen, 2),
                              Qt::NoBrush, this);
-    Shape2->setGeometry(TwipRect(48, 48, 5052, 5052));
+    layout_.Place(Shape2, {48, 48, 5052, 5052});
     const QPoint dotPlaces[] = {{3732, 3720}, {1224, 3720}, {1224, 1212}, {3720, 1212}};
     for (int i = 0; i < 4; ++i) {
         dots_[i] = new ShapeWidget(ShapeWidget::Kind::Circle, Qt::NoPen, Qt::black, this);
-        dots_[i]->setGeometry(TwipRect(dotPlaces[i].x(), dotPlaces[i].y(), 204, 204));
+        layout_.Place(dots_[i], {dotPlaces[i].x(), dotPlaces[i].y(), 204, 204});
     }
     Mask = new ShapeWidget(ShapeWidget::Kind::Rectangle, QPen(Qt::black), art::GameOverVeilBrush(),
                            this);
-    Mask->setGeometry(TwipRect(48, 48, 5052, 5052));
     Mask->hide();
+    LayoutGrid();
 
     Shape1->setObjectName("Shape1");
     Shape2->setObjectName("Shape2");
@@ -72,21 +69,23 @@ void BoardView::DrawCell(int col, int row, SquareMark mark) {
     BoardSquare* square = squares_[SquareIndex(col, row) - 1];
     const bool cursorHere = g_.CursorCol == col && g_.CursorRow == row && g_.KeyboardOn == kTrue;
     const bool highlighted = cursorHere || mark == SquareMark::Glow;
-    const int size = square->width();
-    const qreal dpr = square->devicePixelRatioF();
     switch (g_.Board(col, row)) {
         case Cell::Empty:
-            square->setPicture(art::EmptySquare(highlighted, size, dpr));
+            square->setPicture([highlighted](int size, qreal dpr) {
+                return art::EmptySquare(highlighted, size, dpr);
+            });
             if (!highlighted) square->setToolTip(kSquareTip);
             break;
         case Cell::White:
         case Cell::Black:
             square->setPicture(
-                art::Counter(g_.Board(col, row) == Cell::White, highlighted, size, dpr));
+                [white = g_.Board(col, row) == Cell::White, highlighted](int size, qreal dpr) {
+                    return art::Counter(white, highlighted, size, dpr);
+                });
             if (!highlighted) square->setToolTip({});
             break;
         case Cell::Highlight:
-            square->setPicture(art::HighlightedSquare(size, dpr));
+            square->setPicture(&art::HighlightedSquare);
             break;
     }
     square->setAccessibleName(SquareName(col, row, g_.Board(col, row), cursorHere));
@@ -98,8 +97,8 @@ void BoardView::DrawBoard() {
 }
 
 void BoardView::ShowFlipFrame(int col, int row, int frame) {
-    BoardSquare* square = squares_[SquareIndex(col, row) - 1];
-    square->setPicture(art::FlipFrame(frame, square->width(), square->devicePixelRatioF()));
+    squares_[SquareIndex(col, row) - 1]->setPicture(
+        [frame](int size, qreal dpr) { return art::FlipFrame(frame, size, dpr); });
 }
 
 void BoardView::ShowVeil(bool shown) {
@@ -114,25 +113,26 @@ void BoardView::ResetSquareTips() {
     for (BoardSquare* square : squares_) square->setToolTip(kSquareTip);
 }
 
-void BoardView::LayoutGrid() {
-    const double designLeft1 = kGridLeft / double(kTwipsPerPixel);
-    const double designLeft2 = (kGridLeft + kGridPitch) / double(kTwipsPerPixel);
-    const int pitch = RoundHalfEven(designLeft2 - designLeft1);
-    auto at = [this](int col, int row) { return squares_[SquareIndex(col, row) - 1]; };
-    for (int row = 1; row <= 7; ++row) {
-        for (int col = 1; col <= 8; ++col) {
-            if (col < 8) at(col + 1, row)->move(at(col, row)->x() + pitch, at(col + 1, row)->y());
-            at(col, row + 1)->move(at(col, row + 1)->x(), at(col, row)->y() + pitch);
-        }
-    }
-    for (int col = 1; col < 8; ++col)
-        at(col + 1, 8)->move(at(col, 8)->x() + pitch, at(col + 1, 8)->y());
-    for (int row = 1; row < 8; ++row)
-        at(8, row + 1)->move(at(8, row + 1)->x(), at(8, row)->y() + pitch);
+void BoardView::SetZoom(double zoom) {
+    layout_.Apply(zoom);
+    Shape2->SetScale(zoom);
+    Mask->SetScale(zoom);
+    LayoutGrid();
+}
 
-    const int backing = at(8, 1)->x() + at(8, 1)->width();
+void BoardView::LayoutGrid() {
+    // The squares stand at a whole-pixel pitch, so that every gap between them is the same.
+    const double zoom = layout_.zoom();
+    const int first = Px(kGridLeft, zoom);
+    const int size = Px(kSquareSize, zoom);
+    const int pitch = RoundHalfEven(kGridPitch * zoom / kTwipsPerPixel);
+    for (int index = 1; index <= 64; ++index)
+        squares_[index - 1]->setGeometry(first + pitch * (IndexColumn(index) - 1),
+                                         first + pitch * (IndexRow(index) - 1), size, size);
+    const int backing = first + (kBoardSize - 1) * pitch + size;
     Shape1->resize(backing, backing);
-    Shape2->resize(backing + 1, backing + 1);
+    const int frame = Shape2->Border();
+    Shape2->resize(backing + frame / 2, backing + frame / 2);
     Mask->setGeometry(Shape2->geometry());
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/game_window.h"
+#include "widgets/twip_layout.h"
 
 namespace discora {
 
@@ -29,8 +30,8 @@ class BoardView : public QWidget {
     // Every square's tooltip back to the empty square's.
     void ResetSquareTips();
 
-    // Places the 64 squares at a whole-pixel pitch, with the backing, frame and veil around them.
-    void LayoutGrid();
+    // Places the board and everything on it again at `zoom` times its design size.
+    void SetZoom(double zoom);
 
     BoardSquare* square(int index) const { return squares_[index - 1]; }
 
@@ -39,7 +40,11 @@ class BoardView : public QWidget {
     void squareDoubleClicked(int index);
 
   private:
+    // Places the 64 squares at a whole-pixel pitch, with the backing, frame and veil around them.
+    void LayoutGrid();
+
     const GameState& g_;
+    TwipLayout layout_;
     ShapeWidget* Shape1 = nullptr;  // the black backing
     ShapeWidget* Shape2 = nullptr;  // the green frame
     ShapeWidget* Mask = nullptr;    // the game-over veil

@@ -11,6 +11,7 @@
 #include "art/palette.h"
 #include "core/play.h"
 #include "core/rules.h"
+#include "core/zoom_steps.h"
 #include "dialogs/volume_window.h"
 #include "files/settings.h"
 #include "game/file_commands.h"
@@ -67,8 +68,6 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     QPalette palette = canvas_->palette();
     palette.setColor(QPalette::Window, art::palette::kBoardGreen);
     canvas_->setPalette(palette);
-    canvas_->setFont(GameFont(8.25));
-    canvas_->setFixedSize(Px(7065), Px(5685));
     canvas_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(canvas_);
     setFocusProxy(canvas_);
@@ -76,6 +75,7 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     board_ = new BoardView(g_, canvas_);
     info_ = new InfoPanel(canvas_);
     menus_ = new GameMenus(menuBar(), this);
+    LayOutContent(kActualSize);
 
     connect(board_, &BoardView::squareClicked, this, [this](int index) { SquareClick(index); });
     connect(board_, &BoardView::squareDoubleClicked, this, [this](int index) {
@@ -98,7 +98,6 @@ Form2::~Form2() {
 
 void Form2::Load(const std::optional<std::string>& startFile) {
     setWindowIcon(art::ProgramIcon());
-    board_->LayoutGrid();
     LoadSettings(g_, *this, [this] { return services_.HasMidiOutput(); });
     MenusFromSettings(g_, *this);
     board_->ResetSquareTips();
@@ -214,6 +213,11 @@ void Form2::OnMenu(Menu item) {
         case Menu::ShowLegalMoves:
             HistoryMenu(item);
             break;
+        case Menu::ZoomIn:
+        case Menu::ZoomOut:
+        case Menu::ActualSize:
+            ZoomMenu(item);
+            break;
         default:
             break;
     }
@@ -242,6 +246,9 @@ void Form2::KeyboardClick() {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    // A smaller screen may leave no room for the window at its zoom.
+    if (watched == &backdrop_ && event->type() == QEvent::Resize && !ZoomFits(g_.ZoomPercent))
+        FitToContent(true);
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     // Keys for an open menu, a box in front of the window or another window on the desk are

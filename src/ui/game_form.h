@@ -131,6 +131,8 @@ class Form2 : public QMainWindow,
     SetupBoard* setupBoard() const { return setupBoard_; }
     Tutor* tutor() const { return tutor_; }
     MoveList* moveList() const { return moveList_; }
+    // The game window's size at `percent` of its layout, as the zoom would make it.
+    QSize SizeAtZoom(int percent) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -156,6 +158,21 @@ class Form2 : public QMainWindow,
     // Show Last Move, Show Legal Moves and the move list as the player left them.
     void LoadViewOptions();
     void RunTutorClick();
+    // Zoom In, Zoom Out and Actual Size.
+    void ZoomMenu(Menu item);
+    // The player's zoom: the layout at `percent`, the window refitted about its centre, and
+    // view.ini written.
+    void ZoomTo(int percent);
+    // Places the content of the window (the board, the displays, the move list) at `percent` of
+    // its layout, fonts and pictures with it.
+    void LayOutContent(int percent);
+    // Fits the window to its content, at the largest zoom up to the present one that fits on
+    // the screen: about its centre or from its top left corner, wholly on the screen where it
+    // fits. The other windows on the desk keep their places beside it.
+    void FitToContent(bool keepCentre);
+    bool ZoomFits(int percent) const;
+    // Zoom In where a larger step fits on the screen, Zoom Out and Actual Size above 100 %.
+    void EnableZoomEntries();
 
     GameState& g_;
     Services& services_;
@@ -174,7 +191,8 @@ class Form2 : public QMainWindow,
     QPointer<SetupBoard> setupBoard_;
     QPointer<Tutor> tutor_;
     std::unique_ptr<TutorSession> tutorSession_;
-    QTimer Timer1;  // the turn timer
+    QTimer Timer1;           // the turn timer
+    int layoutPercent_ = 0;  // the zoom the content is laid out at
     bool busy_ = false;
     // The new-game dialog's quit button reads "Quit" the first time and " &Quit" later on.
     QString quitCaption_ = "Quit";

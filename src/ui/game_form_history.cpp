@@ -70,6 +70,7 @@ void Form2::ShowMoveList(bool shown) {
     if (shown == (moveList_ && moveList_->isVisible())) return;
     if (!moveList_) {
         moveList_ = new MoveList(this);
+        moveList_->SetZoom(g_.ZoomPercent / 100.0);
         addDockWidget(Qt::RightDockWidgetArea, moveList_);
         connect(moveList_, &MoveList::plyChosen, this, [this](std::size_t count) {
             TakeInput(g_, *this, Input::History, [this, count] { GoToPly(flow_, count); });
@@ -79,10 +80,7 @@ void Form2::ShowMoveList(bool shown) {
     moveList_->setVisible(shown);
     RefreshMoveList();
     // The window is as wide as the board and the list beside it.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    layout()->activate();
-    setFixedSize(sizeHint());
+    FitToContent(false);
 }
 
 void Form2::RefreshMoveList() {
@@ -96,7 +94,12 @@ void Form2::LoadViewOptions() {
     discora::LoadViewOptions(g_);
     menus_->SetChecked(Menu::ShowLastMove, g_.ShowLastMove);
     menus_->SetChecked(Menu::ShowLegalMoves, g_.ShowLegalMoves);
-    if (g_.MoveListShown) ShowMoveList(true);
+    // The window at the zoom the player left it at, where the screen has room for it.
+    if (g_.MoveListShown) {
+        ShowMoveList(true);
+    } else {
+        FitToContent(true);
+    }
 }
 
 }  // namespace discora

@@ -57,6 +57,12 @@ GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
     op->addSeparator();
     add(op, Menu::ShowLastMove, "Show &Last Move", {}, true);
     add(op, Menu::ShowLegalMoves, "Show Le&gal Moves", {}, true);
+    op->addSeparator();
+    // Ctrl++ is typed with Shift on most keyboards; Ctrl+= is the same key without it.
+    add(op, Menu::ZoomIn, "Zoom &In", QKeySequence("Ctrl++"))
+        ->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
+    add(op, Menu::ZoomOut, "Zoom &Out", QKeySequence("Ctrl+-"));
+    add(op, Menu::ActualSize, "&Actual Size", QKeySequence("Ctrl+0"));
 
     QMenu* help = bar->addMenu("&Help");
     actions_[Menu::Help] = help->menuAction();

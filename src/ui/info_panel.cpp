@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 
 #include "art/artwork.h"
 #include "art/palette.h"
@@ -14,16 +16,17 @@ namespace discora {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QString& tip) {
+QLabel* MakeLabel(TwipLayout& layout, QWidget* parent, const QString& text, const QRect& twips,
+                  const QString& tip) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
+    layout.Place(label, twips);
     label->setToolTip(tip);
     label->setMouseTracking(true);
     return label;
 }
 
-QLabel* MakePicture(QWidget* parent, const QRect& geometry, const QString& tip) {
-    auto* picture = MakeLabel(parent, {}, geometry, tip);
+QLabel* MakePicture(TwipLayout& layout, QWidget* parent, const QRect& twips, const QString& tip) {
+    auto* picture = MakeLabel(layout, parent, {}, twips, tip);
     picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     picture->setScaledContents(true);
     return picture;
@@ -39,34 +42,33 @@ void SetMaroon(QWidget* widget) {
 
 InfoPanel::InfoPanel(QWidget* canvas) : QObject(canvas) {
     const QFont headingFont = GameFont(9.75, true);
-    Image3 = MakePicture(canvas, TwipRect(6330, 2160, 630, 585), "Current player");
-    Label3 = MakeLabel(canvas, "Player", TwipRect(5325, 2310, 870, 255), "Current player");
-    Label3->setFont(headingFont);
+    Image3 = MakePicture(layout_, canvas, {6330, 2160, 630, 585}, "Current player");
+    Label3 = MakeLabel(layout_, canvas, "Player", {5325, 2310, 870, 255}, "Current player");
+    layout_.SetFont(Label3, headingFont);
     SetMaroon(Label3);
-    Status = MakeLabel(canvas, {}, TwipRect(120, 5400, 6855, 255), "Status bar");
+    Status = MakeLabel(layout_, canvas, {}, {120, 5400, 6855, 255}, "Status bar");
     SetMaroon(Status);
-    Label4 = MakeLabel(canvas, "Computer Level", TwipRect(5325, 3075, 1215, 450),
+    Label4 = MakeLabel(layout_, canvas, "Computer Level", {5325, 3075, 1215, 450},
                        "Computers level of play.");
-    Label4->setFont(headingFont);
+    layout_.SetFont(Label4, headingFont);
     Label4->setWordWrap(true);
     SetMaroon(Label4);
-    levlab = MakeLabel(canvas, "1", TwipRect(6570, 3120, 390, 345), "Computers level of play.");
-    levlab->setFont(headingFont);
+    levlab = MakeLabel(layout_, canvas, "1", {6570, 3120, 390, 345}, "Computers level of play.");
+    layout_.SetFont(levlab, headingFont);
     levlab->setAlignment(Qt::AlignCenter);
     levlab->setFrameStyle(QFrame::Box | QFrame::Plain);
     Line1 = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::NoPen, Qt::black, canvas);
-    Line1->setGeometry(0, Px(5280) - 1, Px(6960), 2);
 
     Scores = new QGroupBox("Scores", canvas);
-    Scores->setGeometry(TwipRect(5280, 144, 1692, 1665));
-    Scores->setFont(headingFont);
+    layout_.Place(Scores, {5280, 144, 1692, 1665});
+    layout_.SetFont(Scores, headingFont);
     SetMaroon(Scores);
-    Image1 = MakePicture(Scores, TwipRect(96, 240, 636, 624), "Whites score.");
-    Image2 = MakePicture(Scores, TwipRect(90, 960, 630, 630), "Blacks score.");
+    Image1 = MakePicture(layout_, Scores, {96, 240, 636, 624}, "Whites score.");
+    Image2 = MakePicture(layout_, Scores, {90, 960, 630, 630}, "Blacks score.");
     for (QLabel** score : {&Label1, &Label2}) {
         const bool white = score == &Label1;
-        *score = MakeLabel(Scores, {},
-                           white ? TwipRect(915, 360, 495, 375) : TwipRect(915, 1080, 495, 375),
+        *score = MakeLabel(layout_, Scores, {},
+                           white ? QRect(915, 360, 495, 375) : QRect(915, 1080, 495, 375),
                            white ? "Whites score." : "Blacks score.");
         (*score)->setAlignment(Qt::AlignCenter);
         (*score)->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -75,8 +77,7 @@ InfoPanel::InfoPanel(QWidget* canvas) : QObject(canvas) {
         (*score)->setPalette(scorePalette);
     }
 
-    Image1->setPixmap(art::Counter(true, false, Image1->width(), Image1->devicePixelRatioF()));
-    Image2->setPixmap(art::Counter(false, false, Image2->width(), Image2->devicePixelRatioF()));
+    SetZoom(1.0);
 
     const std::pair<QObject*, const char*> names[] = {
         {Line1, "Line1"},   {Scores, "Scores"}, {Label1, "Label1"}, {Label2, "Label2"},
@@ -87,6 +88,23 @@ InfoPanel::InfoPanel(QWidget* canvas) : QObject(canvas) {
     for (QWidget* widget : std::initializer_list<QWidget*>{Image1, Label1, Image2, Label2, Image3,
                                                            Label4, levlab, Label3})
         widget->installEventFilter(this);
+}
+
+void InfoPanel::SetZoom(double zoom) {
+    layout_.Apply(zoom);
+    // The rule above the status line, two pixels thick at actual size.
+    const int rule = std::max(2, static_cast<int>(std::lround(2 * zoom)));
+    Line1->setGeometry(0, Px(5280, zoom) - rule / 2, Px(6960, zoom), rule);
+    const int line = std::max(1, static_cast<int>(std::lround(zoom)));
+    for (QLabel* framed : {Image1, Image2, Image3, Label1, Label2, levlab})
+        framed->setLineWidth(line);
+    ShowCounter(Image1, true);
+    ShowCounter(Image2, false);
+    ShowCounter(Image3, image3White_);
+}
+
+void InfoPanel::ShowCounter(QLabel* picture, bool white) {
+    picture->setPixmap(art::Counter(white, false, picture->width(), picture->devicePixelRatioF()));
 }
 
 void InfoPanel::ShowScores(int white, int black) {
@@ -100,8 +118,7 @@ void InfoPanel::SetStatus(const QString& text) {
 
 void InfoPanel::ShowSideToMove(int side) {
     image3White_ = side != 0;
-    Image3->setPixmap(
-        art::Counter(image3White_, false, Image3->width(), Image3->devicePixelRatioF()));
+    ShowCounter(Image3, image3White_);
 }
 
 void InfoPanel::SetLevelCaption(int level) {

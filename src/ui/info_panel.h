@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "widgets/twip_layout.h"
+
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -18,6 +20,9 @@ class InfoPanel : public QObject {
   public:
     // Places the displays on the game window's canvas.
     explicit InfoPanel(QWidget* canvas);
+
+    // Places the displays again at `zoom` times their design size, fonts and pictures with them.
+    void SetZoom(double zoom);
 
     void ShowScores(int white, int black);
     void SetStatus(const QString& text);
@@ -41,7 +46,10 @@ class InfoPanel : public QObject {
 
   private:
     void ShowHoverText(QObject* watched);
+    // A counter drawn to `picture`'s size.
+    void ShowCounter(QLabel* picture, bool white);
 
+    TwipLayout layout_;
     QGroupBox* Scores = nullptr;
     QLabel* Label1 = nullptr;  // white's score
     QLabel* Label2 = nullptr;  // black's score

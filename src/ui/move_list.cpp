@@ -1,8 +1,10 @@
 #include "ui/move_list.h"
 
+#include <QApplication>
 #include <QListWidget>
 
 #include "widgets/fonts.h"
+#include "widgets/twip_layout.h"
 #include "widgets/twips.h"
 
 namespace discora {
@@ -13,15 +15,30 @@ MoveList::MoveList(QWidget* parent) : QDockWidget("Moves", parent), list_(new QL
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     list_->setObjectName("moveListLines");
     list_->setAccessibleName("Moves");
-    list_->setFont(GameFont(8.25));
-    list_->setFixedWidth(Px(1800));
     list_->setFocusPolicy(Qt::NoFocus);
     setWidget(list_);
+    SetZoom(1.0);
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = list_->row(item);
         if (row >= 0 && static_cast<std::size_t>(row) < rows_.size())
             emit plyChosen(rows_[row].count);
     });
+}
+
+void MoveList::SetZoom(double zoom) {
+    // The caption in the desktop's face, as the menus are, but at the board's scale.
+    setFont(ZoomedFont(QApplication::font(), zoom));
+    list_->setFont(GameFont(8.25 * zoom));
+    list_->setFixedWidth(Px(1800, zoom));
+    MarkCurrent();
+}
+
+void MoveList::MarkCurrent() {
+    for (int i = 0; i < list_->count(); ++i) {
+        QFont font = list_->font();
+        font.setBold(static_cast<std::size_t>(i) == current_);
+        list_->item(i)->setFont(font);
+    }
 }
 
 void MoveList::Show(const std::vector<MoveListRow>& rows, std::size_t current) {
@@ -35,11 +52,8 @@ void MoveList::Show(const std::vector<MoveListRow>& rows, std::size_t current) {
         list_->clear();
         for (const MoveListRow& row : rows_) list_->addItem(QString::fromStdString(row.text));
     }
-    for (int i = 0; i < list_->count(); ++i) {
-        QFont font = list_->font();
-        font.setBold(static_cast<std::size_t>(i) == current);
-        list_->item(i)->setFont(font);
-    }
+    current_ = current;
+    MarkCurrent();
     if (current < rows_.size()) {
         list_->setCurrentRow(static_cast<int>(current));
         list_->scrollToItem(list_->item(static_cast<int>(current)));

@@ -19,6 +19,8 @@ class MoveList : public QDockWidget {
 
     // Shows the rows, marking the current one; rebuilds the list only when the rows changed.
     void Show(const std::vector<MoveListRow>& rows, std::size_t current);
+    // The list's width and fonts at `zoom` times their design size.
+    void SetZoom(double zoom);
     QListWidget* list() const { return list_; }
 
   signals:
@@ -26,8 +28,12 @@ class MoveList : public QDockWidget {
     void plyChosen(std::size_t count);
 
   private:
+    // The current line in bold, the others plain.
+    void MarkCurrent();
+
     QListWidget* list_;
     std::vector<MoveListRow> rows_;
+    std::size_t current_ = 0;
 };
 
 }  // namespace discora

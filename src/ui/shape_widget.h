@@ -14,6 +14,11 @@ class ShapeWidget : public QWidget {
 
     ShapeWidget(Kind kind, QPen border, QBrush fill, QWidget* parent);
 
+    // Draws the border and the fill's hatch `scale` times as thick (the board's zoom).
+    void SetScale(double scale);
+    // The border's width in pixels at the present scale; 0 without a border or with a hairline.
+    int Border() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -21,6 +26,7 @@ class ShapeWidget : public QWidget {
     Kind kind_;
     QPen border_;
     QBrush fill_;
+    double scale_ = 1.0;
 };
 
 }  // namespace discora

@@ -146,13 +146,59 @@ void DeskWindow::changeEvent(QEvent* event) {
 }
 
 void MoveToScreenCentre(QWidget* window) {
-    QRect area;
-    if (!window->isWindow()) {
-        area = window->parentWidget()->rect();
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        area = screen->geometry();
-    }
+    const QRect area = ScreenArea(window);
     if (area.isValid()) window->move(area.center() - window->rect().center());
+}
+
+QRect ScreenArea(const QWidget* window) {
+    if (!window->isWindow()) return window->parentWidget()->rect();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->geometry();
+    return {};
+}
+
+namespace {
+
+// The place for a window of `size` whose top left corner would be `wanted`: moved onto `area`
+// as far as it fits there.
+QPoint OnScreen(QPoint wanted, QSize size, const QRect& area) {
+    if (!area.isValid()) return wanted;
+    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+// How far the nearer of a window's two edges (low and high, before and after a change) moved,
+// seen from `at`, the middle of another window.
+int NearerEdgeShift(int at, int beforeLow, int beforeHigh, int afterLow, int afterHigh) {
+    return 2 * at < beforeLow + beforeHigh ? afterLow - beforeLow : afterHigh - beforeHigh;
+}
+
+}  // namespace
+
+void MoveOnScreen(QWidget* window, QPoint topLeft) {
+    window->move(OnScreen(topLeft, window->size(), ScreenArea(window)));
+}
+
+void MoveKeepingCentre(QWidget* window, const QRect& before) {
+    // Halves rounded toward zero, so that growing and shrinking back cancel out.
+    const QSize grown = window->size() - before.size();
+    MoveOnScreen(window, before.topLeft() - QPoint(grown.width() / 2, grown.height() / 2));
+}
+
+void KeepOtherWindowsBeside(QWidget* window, const QRect& before) {
+    QWidget* desk = window->parentWidget();
+    if (!desk || window->isWindow()) return;
+    const QRect after = window->geometry();
+    for (QObject* child : desk->children()) {
+        auto* other = qobject_cast<DeskWindow*>(child);
+        if (!other || other == window || !other->isVisible()) continue;
+        const QPoint middle = other->geometry().center();
+        const QPoint shift(
+            NearerEdgeShift(middle.x(), before.left(), before.right(), after.left(), after.right()),
+            NearerEdgeShift(middle.y(), before.top(), before.bottom(), after.top(),
+                            after.bottom()));
+        other->move(OnScreen(other->pos() + shift, other->size(), desk->rect()));
+    }
 }
 
 QWidget* DeskWindowOf(QWidget* widget) {

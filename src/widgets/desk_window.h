@@ -79,6 +79,23 @@ void StandAlone(QWidget* window);
 // of its own (in a test) is centred on the primary screen.
 void MoveToScreenCentre(QWidget* window);
 
+// The screen's area that `window` stands in: the desk, or for a window of its own the primary
+// screen.
+QRect ScreenArea(const QWidget* window);
+
+// Moves `window` to `topLeft` as far as the screen allows: it stays wholly on the screen where it
+// fits, else its top left corner is on it.
+void MoveOnScreen(QWidget* window, QPoint topLeft);
+// Moves `window`, whose size may have changed, so that its centre stays where the centre of
+// `before` was, as far as the screen allows. A change there and back puts it back exactly.
+void MoveKeepingCentre(QWidget* window, const QRect& before);
+
+// After `window` on the desk changed from `before` to its present geometry, the other windows
+// that stand on the desk keep their places beside it: each keeps its distance to the nearer of
+// the window's left and right edges, and to the nearer of its top and bottom edges, and stays on
+// the screen.
+void KeepOtherWindowsBeside(QWidget* window, const QRect& before);
+
 // The window on the desk that `widget` belongs to (the desk's child that holds it); null when
 // `widget` is not on a desk.
 QWidget* DeskWindowOf(QWidget* widget);

@@ -365,6 +365,32 @@ def tutor_place(session):
     game.shot("tutor")
 
 
+@case("zoom_keys", INPUT)
+def zoom_keys(session):
+    """Ctrl++ (Shift and = on the keyboard) shows the game window at 125 %: it grows by a quarter
+    of its board and displays (7065x5685 twips) about its centre; Ctrl+- takes it back, Ctrl+=
+    zooms in too and Ctrl+0 gives the actual size."""
+    game = Game(session)
+    window = game.begin()
+    grown = (px(7065 * 1.25) - px(7065), px(5685 * 1.25) - px(5685))
+
+    def size_is(width, height):
+        found = game.window()
+        return found if found and (found.width, found.height) == (width, height) else None
+
+    for keys, (width, height) in (("ctrl+plus", (window.width + grown[0], window.height + grown[1])),
+                                  ("ctrl+minus", (window.width, window.height)),
+                                  ("ctrl+equal", (window.width + grown[0], window.height + grown[1])),
+                                  ("ctrl+0", (window.width, window.height))):
+        session.key(keys)
+        found = wait_for(f"the game window at {width}x{height} after {keys}",
+                         lambda: size_is(width, height))
+        expect_place(found, f"game window after {keys}", window.x - (width - window.width) / 2,
+                     window.y - (height - window.height) / 2, tolerance=2)
+        if keys == "ctrl+plus":
+            game.shot("zoomed")
+
+
 # Clicks on the backdrop beside the windows: (place, button, count).
 BACKDROP_CLICKS = [((20, 20), 1, 1), ((SCREEN[0] - 30, SCREEN[1] - 30), 1, 2),
                    ((30, SCREEN[1] // 2), 3, 1)]

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "core/zoom_steps.h"
 #include "dialogs/about_box.h"
 #include "dialogs/keyboard_dialog.h"
 #include "dialogs/new_game_dialog.h"
@@ -13,7 +14,9 @@
 #include "dialogs/volume_window.h"
 #include "platform/help_window.h"
 #include "ui/backdrop.h"
+#include "ui/board_square.h"
 #include "ui/game_form.h"
+#include "widgets/twips.h"
 
 namespace discora::monkey {
 
@@ -91,6 +94,15 @@ void CheckWindows(const GameView& view, std::vector<std::string>& broken) {
         if (count > 1) broken.push_back(std::to_string(count) + " of the " + name + " open");
 
     if (!view.backdrop.isVisible()) broken.push_back("the backdrop is hidden");
+    const int square = view.form.grid(1)->width();
+    if (!IsZoomStep(view.g.ZoomPercent) || square != Px(588, view.g.ZoomPercent / 100.0))
+        broken.push_back("zoom " + std::to_string(view.g.ZoomPercent) + " % with squares of " +
+                         std::to_string(square) + " pixels");
+    const QRect desk = view.backdrop.rect();
+    const QRect window = view.form.geometry();
+    if (view.form.isVisible() && window.width() <= desk.width() &&
+        window.height() <= desk.height() && !desk.contains(window))
+        broken.push_back("the game window is not wholly on the screen");
     const bool covered = OpenCount<Form3>() > 0 || OpenCount<KeyCustom>() > 0;
     if (!view.form.isVisible() && !covered)
         broken.push_back("the game window is hidden and no dialog covers it");

@@ -30,8 +30,9 @@ struct GameView {
 //   suggestion), and there is at most one;
 // - at most one of each window is open;
 // - the game window is in sight unless a window that stands alone (the new-game dialog, the
-//   keyboard settings) covers it;
-// - the private folder holds only the settings and the safety copy.
+//   keyboard settings) covers it, wholly on the screen where it fits, its squares as large as
+//   its zoom makes them;
+// - the private folder holds only the settings, the view options and the safety copy.
 std::vector<std::string> BrokenRules(const GameView& view);
 
 }  // namespace discora::monkey

@@ -266,6 +266,10 @@ void Monkey::PressKey() {
         {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"},
         {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
         {Qt::Key_Q, Qt::ControlModifier, "Ctrl+Q"},
+        {Qt::Key_Plus, Qt::ControlModifier, "Ctrl++"},
+        {Qt::Key_Equal, Qt::ControlModifier, "Ctrl+="},
+        {Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
+        {Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
     };
     // The letters of the captions' access keys come up more often than others.
     static const char kAccessLetters[] = "BQCPHLEKNOGTSXAUVWMR";

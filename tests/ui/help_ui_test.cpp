@@ -189,13 +189,16 @@ TEST_F(HelpEntriesTest, EveryMenuEntryTheHelpNamesIsInThatMenu) {
 
 TEST_F(HelpEntriesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
     std::set<QString> keys;
-    const QRegularExpression key(R"re(\b(?:(?:(?:Ctrl|Alt|Shift)\+)+[A-Z0-9]\b|F\d{1,2}\b|Escape\b))re");
+    const QRegularExpression key(
+        R"re(\b(?:(?:(?:Ctrl|Alt|Shift)\+)+[A-Z0-9]\b|F\d{1,2}\b|Escape\b))re");
     for (const auto& [page, html] : HelpPages())
         for (auto it = key.globalMatch(html); it.hasNext();) keys.insert(it.next().captured(0));
     ASSERT_TRUE(keys.count("F1") && keys.count("Escape") && keys.count("Ctrl+O"));
 
     StartGame();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    // Zoomed in, so that Actual Size has something to do.
+    form->action(Menu::ZoomIn)->trigger();
     for (const QString& name : keys) {
         SCOPED_TRACE(name.toStdString());
         const QKeyCombination combination = QKeySequence::fromString(name)[0];
@@ -203,10 +206,11 @@ TEST_F(HelpEntriesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
         // Whatever the key asks is answered No or Cancel, so that the game goes on.
         services.answers = {MsgResult::Cancel};
         const std::size_t before = services.log.size();
+        const QSize size = form->size();
         QTest::keyClick(form->grid(20), combination.key(), combination.keyboardModifiers());
-        EXPECT_GT(services.log.size(), before)
+        EXPECT_TRUE(services.log.size() > before || form->size() != size)
             << "the help names " << name.toStdString()
-            << ", but in the game window it neither asks, opens nor shows anything";
+            << ", but in the game window it neither asks, opens, shows nor resizes anything";
         help->close();
         EXPECT_TRUE(form->isVisible()) << "the key was answered with No, and the game goes on";
     }

@@ -169,7 +169,8 @@ TEST_F(HistoryUiTest, MarksAreOffByDefaultAndTheirOptionsLiveInAFileOfTheirOwn) 
     form->grid(f5)->setMark(BoardMark::None);
     EXPECT_NE(form->grid(f5)->grab().toImage(), marked);
 
-    EXPECT_EQ(Bytes(dir + "/view.ini"), "[View]\nShowLastMove=1\nShowLegalMoves=1\nMoveList=0\n");
+    EXPECT_EQ(Bytes(dir + "/view.ini"),
+              "[View]\nShowLastMove=1\nShowLegalMoves=1\nMoveList=0\nZoom=100\n");
     EXPECT_EQ(Bytes(dir + "/discora.ini"), settings) << "the settings file keeps its bytes";
 
     // A new start reads them back.
