@@ -19,7 +19,6 @@
 #include "platform/first_copy_call.h"
 #include "platform/program_folders.h"
 #include "platform/qt_services.h"
-#include "platform/quiet_audio_messages.h"
 #include "platform/session_bus.h"
 #include "platform/session_end.h"
 #include "ui/backdrop.h"
@@ -48,7 +47,6 @@ int main(int argc, char* argv[]) {
         line.file ? std::optional<std::string>(std::filesystem::absolute(*line.file).string())
                   : std::nullopt;
 
-    discora::QuietAudioMessages();
     discora::UseNoSessionBusOfOurOwn();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

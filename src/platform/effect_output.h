@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <functional>
+
+#include "platform/audio_format.h"
 
 namespace discora {
 
@@ -16,10 +17,10 @@ class EffectOutput {
     // Whether the machine has any audio output.
     virtual bool Exists() = 0;
     // Opens a stream in format unless one is open in it; false when none can be opened.
-    virtual bool Open(const QAudioFormat& format) = 0;
+    virtual bool Open(const AudioFormat& format) = 0;
     // Plays samples on the stream Open opened; done runs once they have been heard, or at once
     // when there is no stream. An effect still playing is cut short and reported done.
-    virtual void Play(const QAudioFormat& format, QByteArray samples,
+    virtual void Play(const AudioFormat& format, QByteArray samples,
                       std::function<void()> done) = 0;
 };
 

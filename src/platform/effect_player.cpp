@@ -112,12 +112,11 @@ bool EffectPlayer::HasOutput() {
     return hasOutput_;
 }
 
-void EffectPlayer::Play(const QAudioFormat& format, QByteArray samples,
-                        std::function<void()> done) {
+void EffectPlayer::Play(const AudioFormat& format, QByteArray samples, std::function<void()> done) {
     Ended(serial_);
     const unsigned serial = ++serial_;
     done_ = std::move(done);
-    const auto lengthMs = static_cast<int>(format.durationForBytes(samples.size()) / 1000);
+    const auto lengthMs = format.MsForBytes(samples.size());
     deadline_.start(lengthMs + EffectStream::kLeadInMs + kEndMarginMs);
     // The output is still inside an earlier call: the sound server does not answer, and this
     // effect is not heard.

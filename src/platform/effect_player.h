@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
@@ -38,7 +37,7 @@ class EffectPlayer : public QObject {
     // length (and the lead-in), whichever comes first. While the output is stuck in an earlier
     // call, the effect is not played and done runs at that time. An effect still playing is cut
     // short and reported done.
-    void Play(const QAudioFormat& format, QByteArray samples, std::function<void()> done);
+    void Play(const AudioFormat& format, QByteArray samples, std::function<void()> done);
 
     // Whether the effect thread is inside a call to the output, or has one queued: while the
     // sound server does not answer, this stays true.

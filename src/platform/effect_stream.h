@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
@@ -27,11 +26,11 @@ class EffectStream : public QObject, public EffectOutput {
     ~EffectStream() override;
 
     bool Exists() override;
-    bool Open(const QAudioFormat& format) override;
+    bool Open(const AudioFormat& format) override;
     // Opens the stream if needed and plays samples in format, returning once they have been
     // heard; done runs then (from a timer, never from inside this call), or at once when the
     // stream cannot be opened or written.
-    void Play(const QAudioFormat& format, QByteArray samples, std::function<void()> done) override;
+    void Play(const AudioFormat& format, QByteArray samples, std::function<void()> done) override;
 
     // Whether a stream is open now.
     bool IsOpen() const { return stream_ != nullptr; }
@@ -47,10 +46,9 @@ class EffectStream : public QObject, public EffectOutput {
     void Close();
     // Reports the playing effect done.
     void Finish();
-    char Silence() const;
 
     pa_simple* stream_ = nullptr;
-    QAudioFormat format_;
+    AudioFormat format_;
     std::function<void()> done_;
     QTimer heard_;  // reports the effect heard once Play has returned
     QTimer quiet_;  // closes the stream once the spell after the last effect has passed

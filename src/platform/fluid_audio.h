@@ -4,10 +4,6 @@
 
 namespace discora {
 
-// Keeps FluidSynth and the sound libraries under it (ALSA) from writing to stderr: a machine
-// without a sound card would otherwise see a page of complaints at every start.
-void SilenceSoundLibraries();
-
 // How a synthesiser is set up.
 enum class SynthSetup {
     // For the background music: large audio periods and no more voices than the tunes need.
@@ -24,7 +20,8 @@ inline constexpr int kMusicPeriodFrames = 8192;
 inline constexpr int kMusicPolyphony = 128;
 
 // New settings for a synthesiser whose tunes are timed by the samples it renders, so that a
-// tune's end is known on the thread that renders it. Null when FluidSynth has no memory left.
+// tune's end is known on the thread that renders it. Null when FluidSynth does not open here or
+// has no memory left.
 fluid_settings_t* NewSynthSettings(SynthSetup setup);
 
 // Opens FluidSynth's audio output for settings, rendering through render(data, ...): the sound

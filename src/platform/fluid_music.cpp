@@ -1,7 +1,5 @@
 #include "platform/fluid_music.h"
 
-#include <fluidsynth.h>
-
 #include <QMetaObject>
 #include <algorithm>
 #include <atomic>
@@ -13,6 +11,7 @@
 #include <thread>
 
 #include "platform/fluid_audio.h"
+#include "platform/sound_libraries.h"
 #include "platform/soundfont.h"
 
 namespace discora {
@@ -28,9 +27,9 @@ double GainFor(int percent) {
 
 bool TunePlayedOut(fluid_player_t* player) {
     // The total is known once the player has read the file, at its first step.
-    const int total = fluid_player_get_total_ticks(player);
-    return fluid_player_get_status(player) == FLUID_PLAYER_DONE ||
-           (total > 0 && fluid_player_get_current_tick(player) >= total);
+    const int total = Fluid().fluid_player_get_total_ticks(player);
+    return Fluid().fluid_player_get_status(player) == FLUID_PLAYER_DONE ||
+           (total > 0 && Fluid().fluid_player_get_current_tick(player) >= total);
 }
 
 // Once a tune has played out, the output still holds what was rendered before its end: the end is
@@ -75,10 +74,10 @@ struct FluidMusic::Core {
 
     // Closes the output and frees the synthesiser; the output may wait on the sound server.
     void TearDown() {
-        if (driver) delete_fluid_audio_driver(driver);
-        if (player) delete_fluid_player(player);
-        if (synth) delete_fluid_synth(synth);
-        if (settings) delete_fluid_settings(settings);
+        if (driver) Fluid().delete_fluid_audio_driver(driver);
+        if (player) Fluid().delete_fluid_player(player);
+        if (synth) Fluid().delete_fluid_synth(synth);
+        if (settings) Fluid().delete_fluid_settings(settings);
         driver = nullptr;
         player = nullptr;
         synth = nullptr;
@@ -89,16 +88,16 @@ struct FluidMusic::Core {
     void DropPlayer() {
         watching = false;
         if (!player) return;
-        fluid_player_stop(player);
-        delete_fluid_player(player);
+        Fluid().fluid_player_stop(player);
+        Fluid().delete_fluid_player(player);
         player = nullptr;
-        fluid_synth_all_sounds_off(synth, -1);
-        fluid_synth_system_reset(synth);
+        Fluid().fluid_synth_all_sounds_off(synth, -1);
+        Fluid().fluid_synth_system_reset(synth);
     }
 
     // Closes the output, waiting while the sound server does not answer.
     void CloseOutput() {
-        if (driver) delete_fluid_audio_driver(driver);
+        if (driver) Fluid().delete_fluid_audio_driver(driver);
         driver = nullptr;
     }
 
@@ -185,7 +184,7 @@ struct FluidMusic::Core {
         for (int i = 0; i < nout; ++i) std::memset(out[i], 0, len * sizeof(float));
         for (int i = 0; i < nfx; ++i) std::memset(fx[i], 0, len * sizeof(float));
         std::lock_guard lock(e.playerMutex);
-        const int result = fluid_synth_process(e.synth, len, nfx, fx, nout, out);
+        const int result = Fluid().fluid_synth_process(e.synth, len, nfx, fx, nout, out);
         if (e.player && !e.reported) {
             if (e.framesSinceEnd >= 0) {
                 e.framesSinceEnd += len;
@@ -204,25 +203,24 @@ struct FluidMusic::Core {
     // Starts the tune at path unless a later Play or Close came first.
     void StartTune(const std::string& path, unsigned tuneSerial) {
         if (!synth && !fontFailed) {
-            SilenceSoundLibraries();
             settings = NewSynthSettings(SynthSetup::Music);
-            synth = settings ? new_fluid_synth(settings) : nullptr;
+            synth = settings ? Fluid().new_fluid_synth(settings) : nullptr;
             const std::string font = FindGmSoundFont();
             fontFailed = !synth || font.empty() ||
-                         fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED;
-            if (synth) fluid_synth_set_gain(synth, static_cast<float>(GainFor(volume)));
+                         Fluid().fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED;
+            if (synth) Fluid().fluid_synth_set_gain(synth, static_cast<float>(GainFor(volume)));
         }
         if (!fontFailed && !driver) driver = OpenFluidAudio(settings, &Render, this);
         std::lock_guard lock(playerMutex);
         DropPlayer();
         if (tuneSerial != serial) return;  // closed or replaced before it could start
-        if (fontFailed || !driver || !fluid_is_midifile(path.c_str())) {
+        if (fontFailed || !driver || !Fluid().fluid_is_midifile(path.c_str())) {
             Report(tuneSerial, kTuneFailed);
             return;
         }
-        player = new_fluid_player(synth);
-        if (!player || fluid_player_add(player, path.c_str()) != FLUID_OK ||
-            fluid_player_play(player) != FLUID_OK) {
+        player = Fluid().new_fluid_player(synth);
+        if (!player || Fluid().fluid_player_add(player, path.c_str()) != FLUID_OK ||
+            Fluid().fluid_player_play(player) != FLUID_OK) {
             DropPlayer();
             Report(tuneSerial, kTuneFailed);
             return;
@@ -282,37 +280,37 @@ void FluidMusic::SetVolume(int percent) {
     core_->volume = percent;
     if (!started_) return;  // the synthesiser starts at this volume
     core_->Post([core = core_.get(), percent] {
-        if (core->synth) fluid_synth_set_gain(core->synth, static_cast<float>(GainFor(percent)));
+        if (core->synth)
+            Fluid().fluid_synth_set_gain(core->synth, static_cast<float>(GainFor(percent)));
     });
 }
 
 std::optional<FluidMusic::Rendered> FluidMusic::RenderToFile(const std::string& tune,
                                                              const std::string& wavPath,
                                                              SynthSetup setup) {
-    SilenceSoundLibraries();
     const std::string font = FindGmSoundFont();
-    if (font.empty() || !fluid_is_midifile(tune.c_str())) return std::nullopt;
+    if (font.empty() || !Fluid().fluid_is_midifile(tune.c_str())) return std::nullopt;
     fluid_settings_t* settings = NewSynthSettings(setup);
-    fluid_settings_setstr(settings, "audio.file.name", wavPath.c_str());
-    fluid_settings_setstr(settings, "audio.file.type", "wav");
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    bool ok = fluid_synth_sfload(synth, font.c_str(), 1) != FLUID_FAILED;
-    fluid_synth_set_gain(synth, static_cast<float>(kFullGain));
-    fluid_player_t* player = new_fluid_player(synth);
-    fluid_file_renderer_t* renderer = ok ? new_fluid_file_renderer(synth) : nullptr;
-    ok = ok && renderer && fluid_player_add(player, tune.c_str()) == FLUID_OK &&
-         fluid_player_play(player) == FLUID_OK;
+    Fluid().fluid_settings_setstr(settings, "audio.file.name", wavPath.c_str());
+    Fluid().fluid_settings_setstr(settings, "audio.file.type", "wav");
+    fluid_synth_t* synth = Fluid().new_fluid_synth(settings);
+    bool ok = Fluid().fluid_synth_sfload(synth, font.c_str(), 1) != FLUID_FAILED;
+    Fluid().fluid_synth_set_gain(synth, static_cast<float>(kFullGain));
+    fluid_player_t* player = Fluid().new_fluid_player(synth);
+    fluid_file_renderer_t* renderer = ok ? Fluid().new_fluid_file_renderer(synth) : nullptr;
+    ok = ok && renderer && Fluid().fluid_player_add(player, tune.c_str()) == FLUID_OK &&
+         Fluid().fluid_player_play(player) == FLUID_OK;
     Rendered rendered;
-    while (ok && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING &&
+    while (ok && Fluid().fluid_player_get_status(player) == FLUID_PLAYER_PLAYING &&
            !TunePlayedOut(player)) {
-        if (fluid_file_renderer_process_block(renderer) != FLUID_OK) break;
+        if (Fluid().fluid_file_renderer_process_block(renderer) != FLUID_OK) break;
         rendered.peakVoices =
-            std::max(rendered.peakVoices, fluid_synth_get_active_voice_count(synth));
+            std::max(rendered.peakVoices, Fluid().fluid_synth_get_active_voice_count(synth));
     }
-    if (renderer) delete_fluid_file_renderer(renderer);
-    delete_fluid_player(player);
-    delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
+    if (renderer) Fluid().delete_fluid_file_renderer(renderer);
+    Fluid().delete_fluid_player(player);
+    Fluid().delete_fluid_synth(synth);
+    Fluid().delete_fluid_settings(settings);
     if (!ok) return std::nullopt;
     return rendered;
 }

@@ -3,8 +3,6 @@
 #include <glob.h>
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -150,12 +148,12 @@ void QtServices::PlayEffect(const std::string& path, std::function<void()> done)
         done();
         return;
     }
-    QAudioFormat format;
-    format.setSampleRate(info->sampleRate);
-    format.setChannelCount(info->channels);
-    format.setSampleFormat(info->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    const AudioFormat format{.sampleRate = info->sampleRate,
+                             .channels = info->channels,
+                             .sample = info->bitsPerSample == 8 ? AudioFormat::Sample::UInt8
+                                                                : AudioFormat::Sample::Int16};
     QByteArray samples = file.read(static_cast<qint64>(info->dataBytes));
-    ScaleSamples(samples, format.sampleFormat(), volumes_.effects);
+    ScaleSamples(samples, format.sample, volumes_.effects);
     Effects()->Play(format, std::move(samples), std::move(done));
 }
 

@@ -14,7 +14,7 @@ class EffectPlayer;
 class HelpWindow;
 class FluidMusic;
 
-// The real services on Qt, Qt Multimedia and FluidSynth.
+// The real services on Qt, FluidSynth and the sound server.
 class QtServices : public Services {
   public:
     QtServices();

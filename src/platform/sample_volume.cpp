@@ -6,15 +6,15 @@
 
 namespace discora {
 
-void ScaleSamples(QByteArray& samples, QAudioFormat::SampleFormat format, int percent) {
+void ScaleSamples(QByteArray& samples, AudioFormat::Sample format, int percent) {
     percent = std::clamp(percent, 0, 100);
     if (percent == 100) return;
-    if (format == QAudioFormat::UInt8) {
+    if (format == AudioFormat::Sample::UInt8) {
         for (char& byte : samples) {
             const int centred = static_cast<std::uint8_t>(byte) - 128;
             byte = static_cast<char>(128 + centred * percent / 100);
         }
-    } else if (format == QAudioFormat::Int16) {
+    } else {
         for (qsizetype at = 0; at + 1 < samples.size(); at += 2) {
             std::int16_t sample;
             std::memcpy(&sample, samples.data() + at, 2);

@@ -1,28 +1,26 @@
 #include "platform/soundfont.h"
 
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/fluid_audio.h"
+#include "platform/sound_libraries.h"
 
 namespace discora {
 
 std::string FindGmSoundFont() {
-    SilenceSoundLibraries();
+    if (!FluidSynth()) return {};
     const char* chosen = std::getenv("DISCORA_SOUNDFONT");
     const char* candidates[] = {
         chosen, "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
         "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
     for (const char* path : candidates) {
-        if (path && *path && fluid_is_soundfont(path)) return path;
+        if (path && *path && Fluid().fluid_is_soundfont(path)) return path;
     }
     return {};
 }
 
 bool FluidSynthCanOpenAudio() {
-    SilenceSoundLibraries();
     // FluidSynth's short periods: the output closes as soon as it has opened. No synthesiser:
     // the output only has to open, and it plays silence meanwhile.
     fluid_settings_t* settings = NewSynthSettings(SynthSetup::Defaults);
@@ -33,8 +31,8 @@ bool FluidSynthCanOpenAudio() {
         return FLUID_OK;
     };
     fluid_audio_driver_t* driver = OpenFluidAudio(settings, silence, nullptr);
-    if (driver) delete_fluid_audio_driver(driver);
-    delete_fluid_settings(settings);
+    if (driver) Fluid().delete_fluid_audio_driver(driver);
+    Fluid().delete_fluid_settings(settings);
     return driver != nullptr;
 }
 

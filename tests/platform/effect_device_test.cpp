@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAudioFormat>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,12 +22,8 @@ constexpr int kToneMs = 200;
 constexpr qint16 kLevel = 20000;
 constexpr qint16 kLoud = 15000;  // a sample at or above this is the tone at full level
 
-QAudioFormat MonoFormat() {
-    QAudioFormat format;
-    format.setSampleRate(kRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+AudioFormat MonoFormat() {
+    return {.sampleRate = kRate, .channels = 1, .sample = AudioFormat::Sample::Int16};
 }
 
 // A square tone at full level from its very first sample: a lost start shows at once.
@@ -80,10 +75,9 @@ class EffectDevice : public ::testing::Test {
         qputenv("PULSE_RUNTIME_PATH", (runtime_->path() + "/pulse").toUtf8());
         qputenv("PULSE_SERVER", ("unix:" + runtime_->path() + "/pulse/native").toUtf8());
         server_ = new QProcess;
-        server_->start(pulseaudio,
-                       {"--daemonize=no", "--exit-idle-time=-1", "-n", "--log-target=stderr",
-                        "--load=module-native-protocol-unix",
-                        "--load=module-null-sink sink_name=nullsink"});
+        server_->start(pulseaudio, {"--daemonize=no", "--exit-idle-time=-1", "-n",
+                                    "--log-target=stderr", "--load=module-native-protocol-unix",
+                                    "--load=module-null-sink sink_name=nullsink"});
         serverUp_ = WaitUntil([] { return Pactl({"info"}).has_value(); }, 10000);
     }
     static void TearDownTestSuite() {

@@ -21,12 +21,8 @@ namespace {
 constexpr int kRate = 8000;
 constexpr int kEffectMs = 100;
 
-QAudioFormat Format() {
-    QAudioFormat format;
-    format.setSampleRate(kRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::UInt8);
-    return format;
+AudioFormat Format() {
+    return {.sampleRate = kRate, .channels = 1, .sample = AudioFormat::Sample::UInt8};
 }
 
 QByteArray Effect() {
@@ -78,13 +74,13 @@ class ScriptedOutput : public EffectOutput {
         script_->released.wait(lock, [&] { return !script_->blocked; });
         return script_->exists;
     }
-    bool Open(const QAudioFormat&) override {
+    bool Open(const AudioFormat&) override {
         std::unique_lock lock(script_->mutex);
         ++script_->opened;
         script_->released.wait(lock, [&] { return !script_->blocked; });
         return script_->opens;
     }
-    void Play(const QAudioFormat&, QByteArray, std::function<void()> done) override {
+    void Play(const AudioFormat&, QByteArray, std::function<void()> done) override {
         bool reportsEnd;
         {
             std::lock_guard lock(script_->mutex);
