@@ -5,7 +5,8 @@
 
 Music: while the first tune plays, the CPU time of each build and of the sound server, against
 `timidity` and the `fluidsynth` command-line player (tools/measure-music). Start-up: the time to
-the first window of each build, against KReversi and Iagno (tools/measure-startup). Every
+the first window of each build, against KReversi and Iagno, with an empty Qt Widgets window
+beside them as the floor no build can go below (tools/measure-startup). Every
 program runs in turn in each round, so that the machine's load falls on all alike. A ratio
 below 1 means the build costs less than the peer. Peers that are not installed are left out.
 """
@@ -29,12 +30,12 @@ def ratio(mine, theirs):
     return f"{mine / theirs:6.2f}" if theirs > 0 else "     -"
 
 
-def print_ratios(title, builds, medians, peers, cell, width):
+def print_ratios(title, rows, medians, peers, cell, width):
     """One row per build, one column per peer that ran; cell(mine, peer's) is the ratio."""
     peers = [p for p in peers if p in medians]
     print(f"\n{title}:")
     print(f"{'':<16}" + "".join(f"{p:>{width}}" for p in peers))
-    for name, _ in builds:
+    for name in rows:
         if name not in medians:
             print(f"{name:<16} gave nothing")
             continue
@@ -44,7 +45,8 @@ def print_ratios(title, builds, medians, peers, cell, width):
 
 def print_music(builds, medians, seconds):
     measure_music.print_table(medians, seconds)
-    print_ratios("music, ratio of CPU time (the build's own / the sound server's)", builds,
+    print_ratios("music, ratio of CPU time (the build's own / the sound server's)",
+                 [name for name, _ in builds],
                  medians, MUSIC_PEERS,
                  lambda mine, peer: f"{ratio(mine['cpu'], peer['cpu'])} /"
                                     f"{ratio(mine['server cpu'], peer['server cpu'])}", 22)
@@ -52,7 +54,9 @@ def print_music(builds, medians, seconds):
 
 def print_startup(builds, medians):
     measure_startup.print_table(medians)
-    print_ratios("start-up, ratio of the time to the first window", builds, medians,
+    # The empty Qt window's row is the least any build can reach.
+    rows = [name for name, _ in builds] + [n for n in [measure_startup.FLOOR_NAME] if n in medians]
+    print_ratios("start-up, ratio of the time to the first window", rows, medians,
                  STARTUP_PEERS,
                  lambda mine, peer: ratio(mine["first window"], peer["first window"]), 12)
 

@@ -9,7 +9,9 @@ game, the backdrop), and when the game first draws its new-game dialog. The wind
 announces each change of its client list on the root window, and `xprop -spy` prints it at once;
 the drawing comes from Qt's own log of widget painting (qt.widgets.painting), which every build
 prints the same way whether the dialog is a window of its own or stands on the backdrop. Nothing
-polls. KReversi and Iagno (/usr/games) join the run where installed. Every program starts once
+polls. KReversi and Iagno (/usr/games) join the run where installed, and so does the floor: an
+empty Qt Widgets window (discora-empty-window, built with the game's tools), the least
+any program on Qt Widgets takes to its first window here. Every program starts once
 before the counted runs, so that each finds the caches of the user's home folder (one for the
 whole measure) as a player's second start does. Prints the median and the spread per program.
 """
@@ -25,6 +27,17 @@ import tempfile
 import time
 
 PEERS = [("KReversi", "/usr/games/kreversi"), ("Iagno", "/usr/games/iagno")]
+FLOOR_NAME = "empty Qt window"
+
+
+def floor_program(builds):
+    """The empty Qt window built beside one of the builds (BUILD/bin/discora), if one has it."""
+    for _, binary in builds:
+        build_dir = os.path.dirname(os.path.dirname(os.path.abspath(binary)))
+        path = os.path.join(build_dir, "tools", "measure-startup", "discora-empty-window")
+        if os.access(path, os.X_OK):
+            return path
+    return None
 
 
 def free_display():
@@ -110,6 +123,8 @@ def measure(builds, runs, peers=True, report=print):
     programs = [(name, path, True) for name, path in builds]
     if peers:
         programs += [(name, path, False) for name, path in PEERS if os.access(path, os.X_OK)]
+        if floor := floor_program(builds):
+            programs.append((FLOOR_NAME, floor, False))
     home = tempfile.mkdtemp(prefix="discora-startup-home-")
     display = free_display()
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CACHE_HOME=f"{home}/.cache",
