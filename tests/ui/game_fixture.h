@@ -83,6 +83,16 @@ class GameWindowTest : public ::testing::Test {
         std::filesystem::remove_all(dir);
     }
 
+    // The game window closed and made again on the same folder, as at the next start of the
+    // program; StartGame then loads it.
+    void RestartGameWindow() {
+        form.reset();
+        game = GameState{};
+        game.AppDir = dir;
+        game.TempDir = dir;
+        form = std::make_unique<Form2>(game, services, *backdrop);
+    }
+
     void StartGame(DialogChoice choice = {}) {
         AnswerNewGameDialog(choice);
         form->Load();

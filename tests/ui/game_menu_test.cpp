@@ -1,20 +1,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <fstream>
-#include <sstream>
 
 #include "game_fixture.h"
 #include "support/board_picture.h"
+#include "support/scratch_folder.h"
 
 namespace discora::test {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST_F(GameWindowTest, NewCancelledLeavesTheGameAlone) {
     StartGame();
@@ -77,7 +69,7 @@ TEST_F(GameWindowTest, QuitDeclinedThenConfirmed) {
     EXPECT_TRUE(services.ended);
     EXPECT_EQ(services.Messages().size(), 1u);
     EXPECT_EQ(form->statusText(), "Saving configuration...");
-    EXPECT_NE(ReadFile(dir + "/discora.ini").find("LastLevel=3\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(dir + "/discora.ini").find("LastLevel=3\r\n"), std::string::npos);
 
     // The next start reads the options back.
     GameState next;
@@ -103,7 +95,7 @@ TEST_F(GameWindowTest, SessionEndKeepsTheOptionsWithoutAsking) {
     form->EndSession();
     EXPECT_TRUE(services.ended);
     EXPECT_EQ(services.Messages().size(), messages) << "no question, no box";
-    const std::string written = ReadFile(dir + "/discora.ini");
+    const std::string written = ReadBytes(dir + "/discora.ini");
     EXPECT_NE(written.find("LastLevel=3\r\n"), std::string::npos);
     EXPECT_NE(written.find("Windows=True\r\n"), std::string::npos);
 }

@@ -1,11 +1,10 @@
 #include <QClipboard>
 #include <QListWidget>
-#include <fstream>
-#include <sstream>
 
 #include "files/transcript.h"
 #include "game_fixture.h"
 #include "support/board_picture.h"
+#include "support/scratch_folder.h"
 #include "ui/board_square.h"
 #include "ui/move_list.h"
 
@@ -141,16 +140,9 @@ TEST_F(HistoryUiTest, TheMoveListFollowsTheGameAndItsClicksGoBackAndForward) {
     EXPECT_EQ(form->width(), narrow);
 }
 
-std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(HistoryUiTest, MarksAreOffByDefaultAndTheirOptionsLiveInAFileOfTheirOwn) {
     StartGame({.againstComputer = false});
-    const std::string settings = Bytes(dir + "/discora.ini");
+    const std::string settings = ReadBytes(dir + "/discora.ini");
     Click("f5");
     const int f5 = SquareIndex(StandardColumn(6), 5);
     for (int index = 1; index <= 64; ++index)
@@ -169,16 +161,12 @@ TEST_F(HistoryUiTest, MarksAreOffByDefaultAndTheirOptionsLiveInAFileOfTheirOwn) 
     form->grid(f5)->setMark(BoardMark::None);
     EXPECT_NE(form->grid(f5)->grab().toImage(), marked);
 
-    EXPECT_EQ(Bytes(dir + "/view.ini"),
+    EXPECT_EQ(ReadBytes(dir + "/view.ini"),
               "[View]\nShowLastMove=1\nShowLegalMoves=1\nMoveList=0\nZoom=100\n");
-    EXPECT_EQ(Bytes(dir + "/discora.ini"), settings) << "the settings file keeps its bytes";
+    EXPECT_EQ(ReadBytes(dir + "/discora.ini"), settings) << "the settings file keeps its bytes";
 
     // A new start reads them back.
-    form.reset();
-    game = GameState{};
-    game.AppDir = dir;
-    game.TempDir = dir;
-    form = std::make_unique<Form2>(game, services, *backdrop);
+    RestartGameWindow();
     StartGame({.againstComputer = false});
     EXPECT_TRUE(form->action(Menu::ShowLastMove)->isChecked());
     EXPECT_TRUE(game.ShowLegalMoves);

@@ -3,25 +3,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <fstream>
-#include <sstream>
 
 #include "drawn_board.h"
 #include "game_fixture.h"
 #include "support/board_picture.h"
+#include "support/scratch_folder.h"
 #include "ui/move_list.h"
 #include "widgets/label_button.h"
 #include "widgets/twips.h"
 
 namespace discora::test {
 namespace {
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ZoomTest : public GameWindowTest {
   protected:
@@ -199,19 +191,15 @@ TEST_F(ZoomTest, OnlyStepsThatFitOnTheScreenAreOffered) {
 TEST_F(ZoomTest, TheZoomLivesInViewIniAndTheSettingsFileKeepsItsBytes) {
     Desk({1920, 1080});
     StartGame({.againstComputer = false});
-    const std::string settings = FileBytes(dir + "/discora.ini");
+    const std::string settings = ReadBytes(dir + "/discora.ini");
     Trigger(Menu::ZoomIn);
     Trigger(Menu::ZoomIn);
-    EXPECT_EQ(FileBytes(dir + "/view.ini"),
+    EXPECT_EQ(ReadBytes(dir + "/view.ini"),
               "[View]\nShowLastMove=0\nShowLegalMoves=0\nMoveList=0\nZoom=150\n");
-    EXPECT_EQ(FileBytes(dir + "/discora.ini"), settings) << "the settings file keeps its bytes";
+    EXPECT_EQ(ReadBytes(dir + "/discora.ini"), settings) << "the settings file keeps its bytes";
 
     // A new start shows the window at 150 %, centred on the screen.
-    form.reset();
-    game = GameState{};
-    game.AppDir = dir;
-    game.TempDir = dir;
-    form = std::make_unique<Form2>(game, services, *backdrop);
+    RestartGameWindow();
     StartGame({.againstComputer = false});
     EXPECT_EQ(game.ZoomPercent, 150);
     EXPECT_EQ(form->grid(1)->width(), Px(588, 1.5));
@@ -220,15 +208,12 @@ TEST_F(ZoomTest, TheZoomLivesInViewIniAndTheSettingsFileKeepsItsBytes) {
 
     // On a screen too small for it, the largest step that fits; the file is left as it was.
     form.reset();
-    game = GameState{};
-    game.AppDir = dir;
-    game.TempDir = dir;
     Desk({800, 600});
-    form = std::make_unique<Form2>(game, services, *backdrop);
+    RestartGameWindow();
     StartGame({.againstComputer = false});
     EXPECT_LT(game.ZoomPercent, 150);
     EXPECT_TRUE(OnTheDesk(*form));
-    EXPECT_NE(FileBytes(dir + "/view.ini").find("Zoom=150"), std::string::npos);
+    EXPECT_NE(ReadBytes(dir + "/view.ini").find("Zoom=150"), std::string::npos);
 }
 
 // The setup board keeps its distance to the game window's nearer edges, and stays on the screen.
