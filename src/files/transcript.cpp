@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/rules.h"
+#include "files/shown_text.h"
 
 namespace discora {
 
@@ -154,10 +155,8 @@ std::variant<PlayedTranscript, std::string> ReadTranscript(std::string_view text
         const char letter = Lower(text[i]);
         const char digit = i + 1 < text.size() ? text[i + 1] : ' ';
         if (letter < 'a' || letter > 'h' || digit < '1' || digit > '8') {
-            std::size_t end = i;
-            while (end < text.size() && end < i + 8 && !IsSpace(text[end])) ++end;
-            return "The " + MoveLabel(number, "\"" + std::string(text.substr(i, end - i)) + "\"") +
-                   " cannot be read.";
+            const std::string quoted = ShowableText(LeadingWord(text.substr(i), 8));
+            return "The " + MoveLabel(number, "\"" + quoted + "\"") + " cannot be read.";
         }
         const int col = StandardColumn(letter - 'a' + 1);
         const int row = digit - '0';

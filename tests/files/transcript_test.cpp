@@ -113,5 +113,32 @@ TEST(Transcript, TheFirstBadMoveIsNamed) {
     }
 }
 
+// A move that cannot be read is quoted as the player can read it: whole characters, and
+// control characters and stray bytes written out instead of shown as boxes.
+TEST(Transcript, AMoveThatCannotBeReadIsQuotedReadably) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        std::string quoted;
+    };
+    const std::vector<Case> cases = {
+        {"f5\u2603\u2603\u2603\u2603\u2603\u2603\u2603\u2603\u2603\u2603",
+         "\u2603\u2603\u2603\u2603\u2603\u2603\u2603\u2603"},
+        {"f5d6z\U0001F600\U0001F600 c4", "z\U0001F600\U0001F600"},
+        {"f5\0d6"s, "\\x00d6"},
+        {"f5d6\x1b[2J", "\\x1B[2J"},
+        {"f5d6q\x7f\xc2\x85", "q\\x7F\\u0085"},
+        {"f5\xff\xc3 d6", "\\xFF\\xC3"},
+        {"f5\xe2\x98", "\\xE2\\x98"},
+    };
+    for (const Case& c : cases) {
+        const auto read = ReadTranscript(c.text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.quoted;
+        const std::string& message = std::get<std::string>(read);
+        EXPECT_NE(message.find("(\"" + c.quoted + "\") cannot be read."), std::string::npos)
+            << message;
+    }
+}
+
 }  // namespace
 }  // namespace discora
