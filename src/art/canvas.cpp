@@ -10,18 +10,15 @@
 
 namespace discora::art::detail {
 
-namespace {
-
 qreal RatioOf(qreal dpr) {
     return dpr > 0 ? dpr : 1.0;
 }
 
-QSize DevicePixels(QSizeF logical, qreal ratio) {
+QSize DevicePixels(QSizeF logical, qreal dpr) {
+    const qreal ratio = RatioOf(dpr);
     return QSize(std::max(1, static_cast<int>(std::lround(logical.width() * ratio))),
                  std::max(1, static_cast<int>(std::lround(logical.height() * ratio))));
 }
-
-}  // namespace
 
 QPixmap BlankPixmap(QSizeF logical, qreal dpr) {
     const qreal ratio = RatioOf(dpr);

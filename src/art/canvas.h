@@ -17,6 +17,10 @@ QPixmap BlankPixmap(QSizeF logical, qreal dpr);
 // The same as an image, for pictures that are also kept on disk.
 QImage BlankImage(QSizeF logical, qreal dpr);
 
+// The size in device pixels and the pixel ratio of that image.
+QSize DevicePixels(QSizeF logical, qreal dpr);
+qreal RatioOf(qreal dpr);
+
 // Turns on antialiasing and smooth scaling, which every picture wants.
 void PrepareForArt(QPainter& painter);
 

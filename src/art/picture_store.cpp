@@ -1,13 +1,12 @@
 #include "art/picture_store.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstring>
 
 #include "art/artwork.h"
+#include "files/private_folder.h"
+#include "files/state_folder.h"
 
 namespace discora::art {
 
@@ -41,8 +40,13 @@ Header ThisProgramsHeader() {
     return header;
 }
 
-QString PathOf(const QString& name) {
-    return Folder() + "/" + name + ".pic";
+std::string FileName(const QString& name) {
+    return (name + ".pic").toStdString();
+}
+
+// The folder when it exists and is the player's own; held open from then on.
+const PrivateFolder* ExistingFolder() {
+    return Folder().isEmpty() ? nullptr : HeldPrivateFolder(Folder().toStdString());
 }
 
 }  // namespace
@@ -53,26 +57,42 @@ void KeepPicturesIn(const QString& folder) {
 
 namespace detail {
 
-std::optional<QImage> StoredPicture(const QString& name) {
-    if (Folder().isEmpty()) return std::nullopt;
-    QFile file(PathOf(name));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+std::optional<std::string> KeptFileBytes(const QString& name, std::size_t maxBytes) {
+    const PrivateFolder* folder = ExistingFolder();
+    if (!folder) return std::nullopt;
+    return folder->Read(FileName(name), maxBytes);
+}
+
+bool KeepFileBytes(const QString& name, std::string_view bytes) {
+    if (Folder().isEmpty()) return false;
+    // Made as the state folder is: missing folders with mode 0700, then checked and held.
+    if (MakeStateFolder(Folder().toStdString()).empty()) return false;
+    const PrivateFolder* folder = ExistingFolder();
+    return folder &&
+           folder->Write(FileName(name), bytes, PrivateFolder::Over::RegularFileOrNone);
+}
+
+bool IsPictureAskedFor(QSize stored, qreal storedDpr, QSize pixels, qreal dpr) {
+    return !pixels.isEmpty() && stored == pixels && storedDpr == dpr;
+}
+
+std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr) {
+    if (pixels.isEmpty()) return std::nullopt;
+    const std::size_t pixelBytes = std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4;
+    const auto bytes = KeptFileBytes(name, sizeof(Header) + pixelBytes + 1);
+    if (!bytes || bytes->size() != sizeof(Header) + pixelBytes) return std::nullopt;
     Header stored;
-    if (file.read(reinterpret_cast<char*>(&stored), sizeof stored) != sizeof stored)
-        return std::nullopt;
+    std::memcpy(&stored, bytes->data(), sizeof stored);
     const Header expected = ThisProgramsHeader();
     if (std::memcmp(stored.magic, kMagic, sizeof kMagic) != 0 ||
         stored.programTime != expected.programTime || stored.programSize != expected.programSize ||
-        stored.width <= 0 || stored.height <= 0 || stored.width > 1 << 15 ||
-        stored.height > 1 << 15 || !(stored.dpr > 0))
+        !IsPictureAskedFor(QSize(stored.width, stored.height), stored.dpr, pixels, dpr))
         return std::nullopt;
-    const qint64 bytes = qint64(stored.width) * stored.height * 4;
-    if (file.size() != qint64(sizeof stored) + bytes) return std::nullopt;
-    QImage picture(stored.width, stored.height, kFormat);
-    if (picture.isNull() || picture.bytesPerLine() != stored.width * 4 ||
-        file.read(reinterpret_cast<char*>(picture.bits()), bytes) != bytes)
+    QImage picture(pixels, kFormat);
+    if (picture.isNull() || std::size_t(picture.bytesPerLine()) != std::size_t(pixels.width()) * 4)
         return std::nullopt;
-    picture.setDevicePixelRatio(stored.dpr);
+    std::memcpy(picture.bits(), bytes->data() + sizeof stored, pixelBytes);
+    picture.setDevicePixelRatio(dpr);
     return picture;
 }
 
@@ -84,16 +104,11 @@ void StorePicture(const QString& name, const QImage& picture) {
     header.width = pixels.width();
     header.height = pixels.height();
     header.dpr = pixels.devicePixelRatio();
-    if (!QDir().mkpath(Folder())) return;
-    QFile::setPermissions(Folder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(pixels.constBits()),
+                 std::size_t(pixels.sizeInBytes()));
     // Written beside and renamed into place: a reader never sees half a picture.
-    QSaveFile file(PathOf(name));
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(reinterpret_cast<const char*>(&header), sizeof header);
-    file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
-    file.commit();
+    KeepFileBytes(name, bytes);
 }
 
 }  // namespace detail

@@ -1,18 +1,39 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace discora::art::detail {
 
 // Large pictures kept between runs in the folder that KeepPicturesIn named, one file per name,
 // each valid only for the program file that wrote it: a new build draws its pictures anew.
+// The folder is the player's own (checked as the private folder is, and made with mode 0700);
+// a file there is read only when it is a regular file of the player's, and written only as a
+// new file that replaces a regular file or nothing.
 
-// The picture stored under name, when there is one of this program's that reads whole.
-std::optional<QImage> StoredPicture(const QString& name);
+// The picture stored under name, when there is one of this program's that reads whole and is
+// the picture asked for: `pixels` device pixels at the pixel ratio `dpr`.
+std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr);
 
 // Stores picture under name; a failure only means it is drawn again next time.
 void StorePicture(const QString& name, const QImage& picture);
+
+// The steps every format of the store shares.
+
+// The bytes of the file kept under name, at most maxBytes: nothing when the folder or the file
+// is not the player's own, or the file is not a regular file (a pipe, a link). Ask for one byte
+// more than a good file holds, so that a longer one shows.
+std::optional<std::string> KeptFileBytes(const QString& name, std::size_t maxBytes);
+
+// Writes the file kept under name, unless something other than a regular file stands there.
+bool KeepFileBytes(const QString& name, std::string_view bytes);
+
+// Whether a stored picture is the one asked for: the same size in device pixels and the same
+// ratio, and so no larger than the screen it was drawn for.
+bool IsPictureAskedFor(QSize stored, qreal storedDpr, QSize pixels, qreal dpr);
 
 }  // namespace discora::art::detail

@@ -161,7 +161,9 @@ QPixmap Splash(QSize size, qreal dpr) {
     const QString name =
         QStringLiteral("splash-%1x%2@%3").arg(logical.width()).arg(logical.height()).arg(dpr);
     return detail::KeptLargePixmap("discora-art/" + name, [&] {
-        if (const auto stored = detail::StoredPicture(name)) return QPixmap::fromImage(*stored);
+        if (const auto stored = detail::StoredPicture(name, detail::DevicePixels(logical, dpr),
+                                                      detail::RatioOf(dpr)))
+            return QPixmap::fromImage(*stored);
         QImage picture = detail::BlankImage(logical, dpr);
         QPainter painter(&picture);
         detail::PrepareForArt(painter);

@@ -43,8 +43,13 @@ std::optional<std::string> PrivateFolder::Read(const std::string& name,
     return ReadUpTo(fd.Get(), maxBytes);
 }
 
-bool PrivateFolder::Write(const std::string& name, std::string_view content) const {
+bool PrivateFolder::Write(const std::string& name, std::string_view content, Over over) const {
     if (!PlainName(name)) return false;
+    struct stat st {};
+    if (over == Over::RegularFileOrNone &&
+        (::fstatat(Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? !S_ISREG(st.st_mode)
+                                                                       : errno != ENOENT))
+        return false;
     return ReplaceAt(Fd(), name, content, [](int fd) { return ::fchmod(fd, 0600) == 0; });
 }
 

@@ -28,9 +28,15 @@ class PrivateFolder {
     // regular file, not the player's own, or writable by others.
     std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) const;
 
-    // Replaces the file, all or nothing, by a new one of mode 0600. Whatever stood under the
-    // name (a link, another user's file) is replaced, never written through.
-    bool Write(const std::string& name, std::string_view content) const;
+    // What a write may replace under the name.
+    enum class Over {
+        Anything,          // a link or another user's file is replaced, never written through
+        RegularFileOrNone  // a link, a pipe or a folder is left as it is, and nothing written
+    };
+
+    // Replaces the file, all or nothing, by a new one of mode 0600.
+    bool Write(const std::string& name, std::string_view content,
+               Over over = Over::Anything) const;
 
     // Removes the file if it exists; false only when it exists and stays.
     bool Remove(const std::string& name) const;

@@ -1,16 +1,27 @@
 // The backdrop kept in the user's cache folder between runs.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "art/artwork.h"
 #include "art/canvas.h"
+#include "support/scratch_folder.h"
+#include "support/second_user.h"
 
 namespace discora::art {
 namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
 
 class KeptSplash : public ::testing::Test {
   protected:
@@ -23,13 +34,21 @@ class KeptSplash : public ::testing::Test {
         detail::ForgetLargePixmaps();
     }
     // The splash as the next run of the program finds it.
-    static QImage NextRunsSplash(qreal dpr) {
+    static QImage NextRunsSplash(qreal dpr, QSize size = QSize(320, 200)) {
         detail::ForgetLargePixmaps();
-        return Splash(QSize(320, 200), dpr).toImage();
+        return Splash(size, dpr).toImage();
+    }
+    // The splash drawn without a cache folder, as the pictures kept must show it.
+    static QImage DrawnSplash() {
+        KeepPicturesIn(QString());
+        const QImage drawn = NextRunsSplash(1.0);
+        detail::ForgetLargePixmaps();
+        return drawn;
     }
     QString FileFor(const char* ratio) const {
         return cache_.path() + "/splash-320x200@" + ratio + ".pic";
     }
+    std::string PathFor(const char* ratio) const { return FileFor(ratio).toStdString(); }
 
     QTemporaryDir cache_;
 };
@@ -61,6 +80,130 @@ TEST_F(KeptSplash, WhatTheFileHoldsIsShownAndACutOffFileIsDrawnAnew) {
     ASSERT_TRUE(file.resize(file.size() / 2));
     file.close();
     EXPECT_EQ(NextRunsSplash(1.0).convertToFormat(drawn.format()), drawn);
+}
+
+// Whatever stands in the cache file's place that is not a picture of the player's own for this
+// size is not shown: the backdrop is drawn as without a cache, at once (a pipe cannot hold the
+// game up), and a link, a pipe or a folder there is left as it is, and so is what a link
+// points to.
+TEST_F(KeptSplash, AnythingButThePlayersOwnPictureIsDrawnAnewAndLinksAreLeftAlone) {
+    const QImage drawn = DrawnSplash();
+    // Good files of this program to plant: the top left pixel of this size's made blue, and a
+    // smaller size's.
+    KeepPicturesIn(cache_.path());
+    NextRunsSplash(1.0);
+    NextRunsSplash(1.0, QSize(160, 100));
+    std::string blue = ReadBytes(PathFor("1"));
+    const std::size_t pixelsAt = blue.size() - std::size_t(320) * 200 * 4;
+    blue.replace(pixelsAt, 4, std::string("\xFF\x00\x00\xFF", 4));
+    const std::string smaller = ReadBytes(cache_.path().toStdString() + "/splash-160x100@1.pic");
+    test::ScratchFolder elsewhere;
+    const std::string notes = elsewhere / "notes.txt";
+    const test::SecondUsers users;
+
+    struct Fault {
+        const char* what;
+        std::function<void(const std::string& file)> plant;
+        std::function<void(const std::string& file)> leftAlone;  // null: a good file replaces it
+    };
+    const Fault faults[] = {
+        {"a pipe", [](const std::string& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         [](const std::string& file) {
+             struct stat st {};
+             EXPECT_EQ(::lstat(file.c_str(), &st), 0);
+             EXPECT_TRUE(S_ISFIFO(st.st_mode));
+         }},
+        {"a link to a file of the player's",
+         [&](const std::string& file) {
+             WriteBytes(notes, "my notes");
+             std::filesystem::create_symlink(notes, file);
+         },
+         [&](const std::string& file) {
+             EXPECT_TRUE(std::filesystem::is_symlink(file));
+             EXPECT_EQ(std::filesystem::read_symlink(file), notes);
+             EXPECT_EQ(ReadBytes(notes), "my notes");
+         }},
+        {"a folder", [](const std::string& file) { std::filesystem::create_directory(file); },
+         [](const std::string& file) { EXPECT_TRUE(std::filesystem::is_directory(file)); }},
+        {"a smaller picture under this size's name",
+         [&](const std::string& file) { WriteBytes(file, smaller); }, nullptr},
+        {"a picture longer than its header says",
+         [&](const std::string& file) { WriteBytes(file, blue + "more"); }, nullptr},
+        {"a header claiming 32768 x 32768 pixels, on a file as long as that",
+         [&](const std::string& file) {
+             std::string huge = blue.substr(0, pixelsAt);
+             const qint32 side = 32768;
+             // The size sits just before the pixel ratio, which ends the header.
+             std::memcpy(huge.data() + pixelsAt - sizeof(double) - 2 * sizeof side, &side,
+                         sizeof side);
+             std::memcpy(huge.data() + pixelsAt - sizeof(double) - sizeof side, &side,
+                         sizeof side);
+             WriteBytes(file, huge);
+             std::filesystem::resize_file(file, huge.size() + std::uintmax_t(side) * side * 4);
+         },
+         nullptr},
+        {"another user's file",
+         [&](const std::string& file) {
+             WriteBytes(file, blue);
+             ASSERT_EQ(::chown(file.c_str(), users.Owner(), users.SharedGroup()), 0);
+         },
+         nullptr},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        if (fault.what == std::string("another user's file") && !users.Ready()) {
+            std::printf("skipped (%s): %s\n", fault.what, users.WhyNot().c_str());
+            continue;
+        }
+        const std::string file = PathFor("1");
+        std::filesystem::remove_all(file);
+        fault.plant(file);
+        EXPECT_EQ(NextRunsSplash(1.0).convertToFormat(drawn.format()), drawn);
+        if (fault.leftAlone) {
+            fault.leftAlone(file);
+        } else {
+            struct stat st {};
+            ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(st.st_uid, ::geteuid());
+            EXPECT_EQ(NextRunsSplash(1.0).convertToFormat(drawn.format()), drawn)
+                << "the picture drawn anew is kept and read back";
+        }
+        std::filesystem::remove_all(file);
+    }
+}
+
+// A cache folder that is a link, or another user's, is neither read nor written.
+TEST_F(KeptSplash, ACacheFolderThatIsALinkOrAnotherUsersIsNotUsed) {
+    const QImage drawn = DrawnSplash();
+    KeepPicturesIn(cache_.path());
+    NextRunsSplash(1.0);
+    std::string blue = ReadBytes(PathFor("1"));
+    blue.replace(blue.size() - std::size_t(320) * 200 * 4, 4, std::string("\xFF\x00\x00\xFF", 4));
+
+    test::ScratchFolder scratch;
+    const std::string real = scratch / "real";
+    std::filesystem::create_directory(real);
+    WriteBytes(real + "/splash-320x200@1.pic", blue);
+    const std::string link = scratch / "link";
+    std::filesystem::create_directory_symlink(real, link);
+    KeepPicturesIn(QString::fromStdString(link));
+    EXPECT_EQ(NextRunsSplash(1.0).convertToFormat(drawn.format()), drawn);
+    EXPECT_EQ(ReadBytes(real + "/splash-320x200@1.pic"), blue);
+    EXPECT_EQ(std::filesystem::directory_iterator(real)->path().filename(), "splash-320x200@1.pic");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+    const test::SecondUsers users;
+    if (!users.Ready()) GTEST_SKIP() << users.WhyNot();
+    ASSERT_EQ(::chown(real.c_str(), users.Owner(), users.SharedGroup()), 0);
+    ASSERT_EQ(::chmod(real.c_str(), 0755), 0);
+    KeepPicturesIn(QString::fromStdString(real));
+    EXPECT_EQ(NextRunsSplash(1.0).convertToFormat(drawn.format()), drawn);
+    EXPECT_EQ(ReadBytes(real + "/splash-320x200@1.pic"), blue);
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, users.Owner());
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
 }
 
 }  // namespace
