@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +43,7 @@ int main(int argc, char* argv[]) {
     }
     // A relative name means the folder the program was started in.
     const std::optional<std::string> startFile =
-        line.file ? std::optional<std::string>(std::filesystem::absolute(*line.file).string())
+        line.file ? std::optional<std::string>(discora::AbsoluteFileName(*line.file))
                   : std::nullopt;
 
     discora::UseNoSessionBusOfOurOwn();
@@ -72,8 +71,10 @@ int main(int argc, char* argv[]) {
     const std::string stateFolder = discora::StateFolderPath();
     const discora::StartUpFolder folder = discora::ClaimPrivateFolder(stateFolder);
     if (folder.lock == discora::CopyLock::AnotherCopy) {
-        if (!discora::CallFirstCopy(folder.held->Fd(),
-                                    QString::fromStdString(startFile.value_or(""))))
+        const discora::FirstCopyListener::Call call =
+            startFile ? discora::FirstCopyListener::Call(QString::fromStdString(*startFile))
+                      : std::nullopt;
+        if (!discora::CallFirstCopy(folder.held->Fd(), call))
             services.MessageBox(discora::kAlreadyRunning, discora::MsgIcon::Information,
                                 discora::MsgButtons::Ok, "Discora");
         return 0;
@@ -94,7 +95,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<discora::FirstCopyListener> listener;
     if (!game.TempDir.empty()) {
         listener = std::make_unique<discora::FirstCopyListener>(
-            folder.held->Fd(), [&backdrop, &window](const QString& file) {
+            folder.held->Fd(), [&backdrop, &window](const discora::FirstCopyListener::Call& file) {
                 // Another start of the game: bring this one to the front, and load the saved game
                 // it was given where the player could load one now.
                 backdrop.setWindowState((backdrop.windowState() & ~Qt::WindowMinimized) |
@@ -102,12 +103,12 @@ int main(int argc, char* argv[]) {
                 backdrop.raise();
                 QWidget* modal = QApplication::activeModalWidget();
                 discora::desktop::ReturnFocus(modal ? modal : &backdrop);
-                if (file.isEmpty())
+                if (!file)
                     discora::ShowAlreadyRunningNotice(&backdrop, discora::kAlreadyRunning);
-                else if (!window.LoadFileFromOutside(file.toStdString()))
+                else if (!window.LoadFileFromOutside(file->toStdString()))
                     discora::ShowAlreadyRunningNotice(
                         &backdrop, QString::fromStdString(
-                                       discora::AlreadyRunningCannotLoad(file.toStdString())));
+                                       discora::AlreadyRunningCannotLoad(file->toStdString())));
             });
     }
     // A logout or a shutdown keeps the player's options, as Quit does; the running copy's

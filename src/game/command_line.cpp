@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 
 namespace discora {
@@ -62,6 +64,13 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
         line.file = word;
     }
     return line;
+}
+
+std::string AbsoluteFileName(const std::string& given) {
+    if (given.empty()) return given;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+    return error || absolute.empty() ? given : absolute.string();
 }
 
 std::string UsageText() {

@@ -19,6 +19,12 @@ struct CommandLine {
 // other word that starts with "-" is refused, and so is a second file. "--" ends the options.
 CommandLine ReadCommandLine(const std::vector<std::string>& args);
 
+// The saved game's name as any folder reads it: a relative name is taken from the folder the
+// program was started in. A name that cannot be made absolute (the empty name, or a relative
+// one when that folder has been deleted) is kept as given, and opening it fails as opening a
+// bad file does. Never throws.
+std::string AbsoluteFileName(const std::string& given);
+
 // The text of --help and of --version.
 std::string UsageText();
 std::string VersionText(const std::string& version);

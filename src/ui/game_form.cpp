@@ -123,7 +123,10 @@ bool Form2::LoadFileFromOutside(const std::string& path) {
     if (!isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
         keyboardDialog_ || !action(Menu::Load)->isEnabled())
         return false;
-    return TakeInput(g_, *this, Input::Command, [&] { LoadChosenFile(flow_, path); });
+    // A name the other start could not make absolute meant a file of its own folder, not of
+    // this copy's: it is read as the empty name, which names no file, and fails as a bad file.
+    const std::string name = path.starts_with('/') ? path : std::string();
+    return TakeInput(g_, *this, Input::Command, [&] { LoadChosenFile(flow_, name); });
 }
 
 // --- routing ------------------------------------------------------------------------------

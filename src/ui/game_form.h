@@ -51,7 +51,8 @@ class Form2 : public QMainWindow,
 
     // A saved game passed on by another start of the program, loaded as Load Game would load it,
     // but only while the player could choose Load Game here: the game window shown, no box or
-    // dialog open in front of it. False when it was not loaded.
+    // dialog open in front of it. False when it was not loaded. A name that is not absolute
+    // is a file that cannot be loaded.
     bool LoadFileFromOutside(const std::string& path);
 
     // The end of the player's session (a logout, SIGTERM): writes the settings as Quit does,

@@ -529,11 +529,19 @@ class Session:
         self.programs.append(program)
         return program
 
-    def start_game(self, path, extra_env=None, folder=None, label="discora"):
+    def start_game(self, path, extra_env=None, folder=None, label="discora", args=(),
+                   from_deleted_folder=False):
+        """Starts the game with args; from_deleted_folder starts it in a folder of its own that
+        is removed just before the game begins, as a terminal left in a deleted folder would."""
         if not path or not os.access(path, os.X_OK):
             raise Skip(f"no game program at {path} (build it, or pass --game)")
         self.require_reachable(path)
-        return self.start([path], label, extra_env, folder)
+        argv = [path, *args]
+        if from_deleted_folder:
+            gone = self.make_folder(label + "-gone")
+            argv = ["sh", "-c", 'cd "$1" && rmdir "$1" && shift && exec "$0" "$@"', path, gone,
+                    *args]
+        return self.start(argv, label, extra_env, folder)
 
     def require_reachable(self, path, test="-x"):
         """Skips when the session's user cannot run (or read) path: a folder on the way that

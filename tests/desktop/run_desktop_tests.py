@@ -104,9 +104,11 @@ def expect_on_screen(found, what):
 class Game:
     """The game running in a session, and what a player sees of it."""
 
-    def __init__(self, session, extra_env=None, folder=None, label="discora", path=None):
+    def __init__(self, session, extra_env=None, folder=None, label="discora", path=None,
+                 args=(), from_deleted_folder=False):
         self.session = session
-        self.program = session.start_game(path or OPTIONS.game, extra_env, folder, label)
+        self.program = session.start_game(path or OPTIONS.game, extra_env, folder, label, args,
+                                          from_deleted_folder)
 
     @property
     def pid(self):
@@ -730,6 +732,53 @@ def second_copy(session):
         session.click_on(game.wait("OK", timeout=5))
     game.gone(ALREADY_RUNNING)
     check(game.window() is not None, "the first copy's game window is out of sight")
+
+
+LOAD_QUESTION = "Do you want to load player settings from the game file?"
+LOAD_FAILED = "The game file could not be loaded."
+RESTORED = "Your previous game has been restored."
+
+
+@case("start_file_unreadable", ("openbox",))
+def start_file_unreadable(session):
+    """A saved game's name that names no file it can reach, `discora ""` or a relative name
+    given in a folder that has been deleted, fails as a bad file does: the first start asks
+    its question, says "The game file could not be loaded." and opens the new-game dialog; a
+    second start passes the name on, and the running copy says the same over its game, which
+    comes back. Nothing ends the program."""
+    def click(name):
+        session.click_on(game.wait(name, role="push button", timeout=10))
+
+    def fails_as_a_bad_file():
+        game.wait(LOAD_QUESTION, timeout=20)
+        click("No")
+        game.wait(LOAD_FAILED, timeout=10)
+        game.shot("load-failed")
+        click("OK")
+        game.gone(LOAD_FAILED)
+
+    for args, deleted in (([""], False), (["saved.dsc"], True)):
+        print(f"    first start with {args}{' from a deleted folder' if deleted else ''}")
+        game = Game(session, args=args, from_deleted_folder=deleted)
+        fails_as_a_bad_file()
+        game.wait_dialog()
+        game.program.stop()
+
+    game = Game(session)
+    game.begin()
+    for args, deleted in (([""], False), (["saved.dsc"], True)):
+        print(f"    second start with {args}{' from a deleted folder' if deleted else ''}")
+        second = Game(session, folder=game.program.folder, label="second", args=args,
+                      from_deleted_folder=deleted)
+        wait_for("the second copy to end", lambda: not second.program.running(), timeout=20)
+        check(second.program.process.returncode == 0,
+              f"the second copy ended with code {second.program.process.returncode}")
+        fails_as_a_bad_file()
+        game.wait(RESTORED, timeout=10)
+        click("OK")
+        game.gone(RESTORED)
+        game.expect_running("after the second start")
+        check(game.window() is not None, "the game window is gone")
 
 
 @case("private_folder_refused", INPUT)

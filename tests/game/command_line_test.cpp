@@ -1,6 +1,11 @@
 #include "game/command_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/scratch_folder.h"
 
 namespace discora {
 namespace {
@@ -48,6 +53,22 @@ TEST(CommandLine, EachLineReadsAsOneAction) {
 
 TEST(CommandLine, RefusalNamesTheWord) {
     EXPECT_NE(ReadCommandLine({"--frobnicate"}).problem.find("'--frobnicate'"), std::string::npos);
+}
+
+// The name is made absolute from the folder the program started in; where that cannot be done
+// the name stays as given (and fails to open, as a bad file does) instead of ending the program.
+TEST(CommandLine, AFileNameIsMadeAbsoluteWhereThatCanBeDone) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    test::ScratchFolder folder;
+    const std::string gone = folder / "gone";
+    ASSERT_TRUE(std::filesystem::create_directory(gone));
+    ASSERT_EQ(::chdir(gone.c_str()), 0);
+    EXPECT_EQ(AbsoluteFileName("game.dsc"), gone + "/game.dsc");
+    EXPECT_EQ(AbsoluteFileName("/elsewhere/game.dsc"), "/elsewhere/game.dsc");
+    ASSERT_TRUE(std::filesystem::remove(gone));
+    EXPECT_EQ(AbsoluteFileName("game.dsc"), "game.dsc") << "started in a deleted folder";
+    EXPECT_EQ(AbsoluteFileName(""), "");
+    std::filesystem::current_path(before);
 }
 
 }  // namespace

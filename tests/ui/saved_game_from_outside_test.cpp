@@ -72,6 +72,30 @@ TEST_F(SavedGameFromOutside, PassedOnToTheRunningGameOnlyWhileLoadGameCouldBeCho
     EXPECT_FALSE(std::filesystem::exists(AutoSavePath(game))) << "the safety copy is gone";
 }
 
+// A second start that could not make its file's name absolute (it was started in a folder
+// that has been deleted) passes the name on as given: it meant that start's folder, so the
+// running copy does not look for it in its own, and the load fails as a bad file's does.
+TEST_F(SavedGameFromOutside, ANameThatIsNotAbsoluteFailsAsABadFile) {
+    StartGame();
+    ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
+    const std::string before = PictureOf(game.Board);
+    SavedGame();
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(dir);  // where "saved.dsc" would be found
+    services.log.clear();
+    for (const std::string name : {"saved.dsc", ""}) {
+        SCOPED_TRACE("[" + name + "]");
+        EXPECT_TRUE(form->LoadFileFromOutside(name));
+        const auto messages = Messages();
+        ASSERT_GE(messages.size(), 2u);
+        EXPECT_EQ(messages[1],
+                  "message critical [Discora - Load File Error] The game file could not be loaded.");
+        EXPECT_EQ(PictureOf(game.Board), before) << "the game in progress came back";
+        services.log.clear();
+    }
+    std::filesystem::current_path(started);
+}
+
 TEST_F(SavedGameFromOutside, CtrlQAsksTheQuitQuestionInTheNewGameDialog) {
     bool asked = false;
     services.onMessage = [&](const std::string& text) {
