@@ -1,0 +1,170 @@
+#include "brain/endgame.h"
+
+#include "brain/move_order.h"
+
+namespace discora::bits {
+
+namespace {
+
+// With more empty squares than this, moves are sorted (fastest first) and positions kept in
+// the table; with fewer, sorting costs more than it saves.
+constexpr int kOrderedEmpties = 7;
+constexpr int kTableEmpties = 10;
+constexpr int kTableMoveKey = 1 << 20;
+
+// The four quarters of the board.
+constexpr Bitboard kQuarters[4] = {
+    0x000000000F0F0F0FULL,  // columns 1-4, rows 1-4
+    0x00000000F0F0F0F0ULL,  // columns 1-4, rows 5-8
+    0x0F0F0F0F00000000ULL,  // columns 5-8, rows 1-4
+    0xF0F0F0F000000000ULL,  // columns 5-8, rows 5-8
+};
+
+// The empty squares that lie in a quarter with an odd number of empty squares: playing there
+// tends to leave the last move of that quarter to the mover.
+Bitboard OddQuarters(Bitboard empty) {
+    Bitboard odd = 0;
+    for (Bitboard q : kQuarters)
+        if (Count(empty & q) & 1) odd |= q;
+    return odd;
+}
+
+}  // namespace
+
+int EndgameSolver::LastSquare(Sides s, int square) const {
+    const Bitboard hl = run_.Highlight();
+    if (const Bitboard flips = Flips(s.own, s.opp, hl, square))
+        return FinalScore({s.own | flips | Bit(square), s.opp & ~flips});
+    if (const Bitboard flips = Flips(s.opp, s.own, hl, square))
+        return FinalScore({s.own & ~flips, s.opp | flips | Bit(square)});
+    return FinalScore(s);
+}
+
+int EndgameSolver::Solve(Sides s, int alpha, int beta) {
+    const Bitboard empty = ~(s.own | s.opp | run_.Highlight());
+    const int empties = Count(empty);
+    if (empties > kOrderedEmpties) return SolveOrdered(s, empty, empties, alpha, beta);
+    return SolveNearEnd(s, empty, empties, alpha, beta);
+}
+
+int EndgameSolver::SolveNearEnd(Sides s, Bitboard empty, int empties, int alpha, int beta) {
+    if (run_.Tick()) return 0;
+    if (empties == 0) return FinalScore(s);
+    if (empties == 1) return LastSquare(s, LowestSquare(empty));
+
+    const Bitboard moves = run_.MovesOf(s);
+    if (!moves) {
+        const Sides passed{s.opp, s.own};
+        if (!run_.MovesOf(passed)) return FinalScore(s);
+        return -SolveNearEnd(passed, empty, empties, -beta, -alpha);
+    }
+    int best = -65;
+    const Bitboard odd = OddQuarters(empty);
+    for (Bitboard group : {moves & odd, moves & ~odd}) {
+        for (; group; group &= group - 1) {
+            const int square = LowestSquare(group);
+            const int score = -SolveNearEnd(run_.Play(s, square), empty & ~Bit(square), empties - 1,
+                                            -beta, -alpha);
+            if (score > best) {
+                best = score;
+                if (score > alpha) {
+                    alpha = score;
+                    if (alpha >= beta) return best;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+int EndgameSolver::SolveOrdered(Sides s, Bitboard empty, int empties, int alpha, int beta) {
+    if (run_.Tick()) return 0;
+    const Bitboard moves = run_.MovesOf(s);
+    if (!moves) {
+        const Sides passed{s.opp, s.own};
+        if (!run_.MovesOf(passed)) return FinalScore(s);
+        return -SolveOrdered(passed, empty, empties, -beta, -alpha);
+    }
+
+    const bool useTable = empties >= kTableEmpties;
+    int tableMove = -1;
+    if (useTable) {
+        if (const TableEntry* e = table_.Find(s)) {
+            tableMove = e->move;
+            if (e->bound == Bound::Exact) return e->score;
+            if (e->bound == Bound::Lower && e->score >= beta) return e->score;
+            if (e->bound == Bound::Upper && e->score <= alpha) return e->score;
+        }
+    }
+
+    const Bitboard odd = OddQuarters(empty);
+    const MoveList list(run_, s, moves, [&](int square, Sides after) {
+        int key = -64 * Count(run_.MovesOf(after)) + kSquareWorth[square];
+        if (Bit(square) & odd) key += 8;
+        if (square == tableMove) key += kTableMoveKey;
+        return key;
+    });
+
+    const int alphaIn = alpha;
+    int best = -65;
+    int bestMove = -1;
+    bool first = true;
+    for (const OrderedMove& m : list) {
+        const Bitboard emptyAfter = empty & ~Bit(m.square);
+        auto solve = [&](int a, int b) {
+            return empties - 1 > kOrderedEmpties
+                       ? -SolveOrdered(m.after, emptyAfter, empties - 1, -b, -a)
+                       : -SolveNearEnd(m.after, emptyAfter, empties - 1, -b, -a);
+        };
+        int score;
+        if (first) {
+            score = solve(alpha, beta);
+            first = false;
+        } else {
+            score = solve(alpha, alpha + 1);
+            if (score > alpha && score < beta) score = solve(alpha, beta);
+        }
+        if (run_.Stopped()) return 0;
+        if (score > best) {
+            best = score;
+            bestMove = m.square;
+            if (score > alpha) {
+                alpha = score;
+                if (alpha >= beta) break;
+            }
+        }
+    }
+    if (useTable) {
+        const Bound bound = best >= beta     ? Bound::Lower
+                            : best > alphaIn ? Bound::Exact
+                                             : Bound::Upper;
+        table_.Store(s, empties, best, bound, bestMove);
+    }
+    return best;
+}
+
+std::optional<EndgameSolver::Solution> EndgameSolver::SolveRoot(Sides s, int firstTry) {
+    const Bitboard moves = run_.MovesOf(s);
+    if (!moves) {
+        const int score = Solve(s, -65, 65);
+        if (run_.Stopped()) return std::nullopt;
+        return Solution{score, -1};
+    }
+    const MoveList list(run_, s, moves, [&](int square, Sides after) {
+        int key = -64 * Count(run_.MovesOf(after)) + kSquareWorth[square];
+        if (square == firstTry) key += kTableMoveKey;
+        return key;
+    });
+    Solution best{-65, -1};
+    for (const OrderedMove& m : list) {
+        // A null window first: most moves only need to be shown no better than the best.
+        int score = best.square < 0 ? -Solve(m.after, -65, 65)
+                                    : -Solve(m.after, -best.score - 1, -best.score);
+        if (best.square >= 0 && score > best.score) score = -Solve(m.after, -65, -best.score);
+        if (run_.Stopped()) return std::nullopt;
+        if (score > best.score) best = {score, m.square};
+    }
+    return best;
+}
+
+}  // namespace discora::bits

@@ -1,0 +1,131 @@
+#include "brain/engine.h"
+
+#include <algorithm>
+
+#include "brain/endgame.h"
+#include "brain/midgame.h"
+#include "brain/move_order.h"
+
+namespace discora {
+
+namespace {
+
+using namespace bits;
+using Clock = SearchRun::Clock;
+
+// An iteration that starts after this share of the time has gone would rarely finish.
+constexpr double kNewIterationShare = 0.45;
+// The share of the time the depth search gets before the exact solver takes over.
+constexpr double kShareBeforeSolving = 0.1;
+
+// Tables sized to the work: clearing a large one costs more than a short search.
+int TableSizeLog2(const EngineLimits& limits) {
+    if (limits.time_ms > 0) return limits.time_ms >= 500 ? 20 : 17;
+    return limits.max_depth > 0 && limits.max_depth <= 6 ? 12 : 20;
+}
+int SolverTableSizeLog2(int empties) {
+    return empties <= 14 ? 12 : 20;
+}
+
+struct RootResult {
+    int square = -1;
+    int score = 0;
+};
+
+// One iteration at the root: every move searched `depth` plies deep, `firstTry` first. What was
+// found before the run stopped is kept: the first move searched is the last iteration's best, so
+// any move found better than it is better.
+RootResult SearchRoot(SearchRun& run, MidgameSearch& search, Sides s, int depth, int firstTry) {
+    const MoveList list(run, s, run.MovesOf(s), [&](int square, Sides after) {
+        int key = kSquareWorth[square] - 16 * Count(run.MovesOf(after));
+        if (square == firstTry) key += 1 << 20;
+        return key;
+    });
+    RootResult best{-1, -kScoreBound - 1};
+    for (const OrderedMove& m : list) {
+        int score;
+        if (best.square < 0) {
+            score = -search.Search(m.after, depth - 1, -kScoreBound - 1, kScoreBound + 1);
+        } else {
+            score = -search.Search(m.after, depth - 1, -best.score - 1, -best.score);
+            if (!run.Stopped() && score > best.score)
+                score = -search.Search(m.after, depth - 1, -kScoreBound - 1, -best.score);
+        }
+        if (run.Stopped()) break;
+        if (score > best.score) best = {m.square, score};
+    }
+    return best;
+}
+
+EngineChoice ChoiceAt(int square, int score, int depth, bool exact, const SearchRun& run) {
+    return {ColumnOf(square), RowOf(square), score, depth, exact, run.Nodes()};
+}
+
+}  // namespace
+
+EngineLimits LimitsForAdvanced() {
+    return {.time_ms = 100, .max_depth = 0, .solve_endgame = true, .endgame_empties = 14};
+}
+
+EngineLimits LimitsForMaster() {
+    return {.time_ms = 1000, .max_depth = 0, .solve_endgame = true, .endgame_empties = 22};
+}
+
+std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
+                                           const EngineLimits& limits,
+                                           const std::atomic<bool>& cancel) {
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = limits.time_ms > 0
+                                           ? start + std::chrono::milliseconds(limits.time_ms)
+                                           : Clock::time_point::max();
+    const Position p = PositionOf(board);
+    const Sides s = side == 0 ? Sides{p.black, p.white} : Sides{p.white, p.black};
+    const Bitboard moves = LegalMoves(s.own, s.opp, p.highlight);
+    if (!moves || cancel.load()) return std::nullopt;
+
+    const int empties = Count(~(s.own | s.opp | p.highlight));
+    const bool solve = limits.solve_endgame && empties <= limits.endgame_empties;
+    const auto elapsedShare = [&] {
+        if (limits.time_ms <= 0) return 0.0;
+        const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
+        return spent.count() / limits.time_ms;
+    };
+
+    SearchRun run(p.highlight, cancel, deadline);
+    if (solve && limits.time_ms > 0)
+        run.SetDeadline(start + std::chrono::milliseconds(
+                                    static_cast<int>(limits.time_ms * kShareBeforeSolving) + 1));
+    TranspositionTable table(TableSizeLog2(limits));
+    MidgameSearch search(run, table);
+
+    // Every line ends within `empties` moves; one ply more sees each ending as an ending.
+    const int maxDepth =
+        limits.max_depth > 0 ? std::min(limits.max_depth, empties + 1) : empties + 1;
+    EngineChoice choice = ChoiceAt(LowestSquare(moves), 0, 0, false, run);
+    int bestSquare = -1;
+    for (int depth = 1; depth <= maxDepth; ++depth) {
+        const RootResult r = SearchRoot(run, search, s, depth, bestSquare);
+        if (r.square >= 0) {
+            bestSquare = r.square;
+            choice = ChoiceAt(r.square, r.score, run.Stopped() ? depth - 1 : depth, false, run);
+        }
+        if (run.Stopped()) break;
+        const double share = elapsedShare();
+        if (solve ? share > kShareBeforeSolving / 2 : share > kNewIterationShare) break;
+    }
+    if (cancel.load()) return std::nullopt;
+
+    if (solve) {
+        run.SetDeadline(deadline);
+        TranspositionTable endTable(SolverTableSizeLog2(empties));
+        EndgameSolver solver(run, endTable);
+        if (const auto solution = solver.SolveRoot(s, bestSquare);
+            solution && solution->square >= 0)
+            choice = ChoiceAt(solution->square, solution->score, empties, true, run);
+    }
+    if (cancel.load()) return std::nullopt;
+    choice.nodes = run.Nodes();
+    return choice;
+}
+
+}  // namespace discora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+#include "core/board.h"
+
+namespace discora {
+
+// How long and how deep the engine may think. Zero means no limit.
+struct EngineLimits {
+    int time_ms = 0;
+    int max_depth = 0;
+    // Solve the rest of the game exactly when no more than `endgame_empties` squares are empty
+    // and the solver finishes inside the time; otherwise the move of the depth search stands.
+    bool solve_endgame = false;
+    int endgame_empties = 0;
+};
+
+// The Advanced level: about a tenth of a second a move.
+EngineLimits LimitsForAdvanced();
+// The Master level: up to about a second a move, playing perfectly once it can see the end.
+EngineLimits LimitsForMaster();
+
+// The engine's move and what it knows about it.
+struct EngineChoice {
+    int col = 0;
+    int row = 0;
+    // For the side to move: hundredths of a counter from the evaluation, or, when `exact`, the
+    // final difference in counters under perfect play (empty squares going to the winner).
+    int score = 0;
+    // Plies of the last completed iteration, or the number of empty squares when `exact`.
+    int depth = 0;
+    bool exact = false;
+    std::uint64_t nodes = 0;
+};
+
+// Thinks for `side` (0 black, 1 white) on `board` until the limits are reached or `cancel`
+// becomes true. Nothing when the side has no legal move or the search was cancelled. Every call
+// keeps its own tables, so calls may run on several threads at once.
+std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
+                                           const EngineLimits& limits,
+                                           const std::atomic<bool>& cancel);
+
+}  // namespace discora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "brain/search_run.h"
+#include "brain/transposition.h"
+
+namespace discora::bits {
+
+// The depth-limited search: principal variation search with alpha-beta pruning, a
+// transposition table and move ordering. Scores are the evaluation's, from the side to move;
+// finished games score beyond any evaluation, by their final difference.
+class MidgameSearch {
+  public:
+    MidgameSearch(SearchRun& run, TranspositionTable& table) : run_(run), table_(table) {}
+
+    // The score of `s` searched `depth` plies deep, within (alpha, beta). Meaningless once the
+    // run has stopped.
+    int Search(Sides s, int depth, int alpha, int beta);
+
+    // The score a finished game gets in this search's units.
+    static int ScoreOfFinishedGame(Sides s);
+
+  private:
+    SearchRun& run_;
+    TranspositionTable& table_;
+};
+
+// Largest score a search can return in either direction.
+constexpr int kScoreBound = 30000;
+
+}  // namespace discora::bits

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "brain/search_run.h"
+
+namespace discora::bits {
+
+// A move with the position it leads to and the key it is sorted by (largest first).
+struct OrderedMove {
+    int square;
+    Sides after;
+    int key;
+};
+
+// The moves of one node, sorted best first.
+class MoveList {
+  public:
+    template <typename KeyOf>
+    MoveList(const SearchRun& run, Sides s, Bitboard moves, KeyOf keyOf) {
+        for (; moves; moves &= moves - 1) {
+            const int square = LowestSquare(moves);
+            const Sides after = run.Play(s, square);
+            moves_[size_++] = {square, after, keyOf(square, after)};
+        }
+        std::stable_sort(moves_.begin(), moves_.begin() + size_,
+                         [](const OrderedMove& a, const OrderedMove& b) { return a.key > b.key; });
+    }
+
+    const OrderedMove* begin() const { return moves_.data(); }
+    const OrderedMove* end() const { return moves_.data() + size_; }
+    int Size() const { return size_; }
+
+  private:
+    std::array<OrderedMove, 64> moves_;
+    int size_ = 0;
+};
+
+// A rough worth of each square for ordering: corners first, squares next to corners last.
+constexpr std::array<int, 64> MakeSquareWorth() {
+    constexpr int kByDistance[8][8] = {
+        {18, 4, 16, 12, 12, 16, 4, 18}, {4, 2, 6, 8, 8, 6, 2, 4},
+        {16, 6, 14, 10, 10, 14, 6, 16}, {12, 8, 10, 0, 0, 10, 8, 12},
+        {12, 8, 10, 0, 0, 10, 8, 12},   {16, 6, 14, 10, 10, 14, 6, 16},
+        {4, 2, 6, 8, 8, 6, 2, 4},       {18, 4, 16, 12, 12, 16, 4, 18},
+    };
+    std::array<int, 64> worth{};
+    for (int square = 0; square < 64; ++square)
+        worth[square] = kByDistance[ColumnOf(square) - 1][RowOf(square) - 1];
+    return worth;
+}
+inline constexpr std::array<int, 64> kSquareWorth = MakeSquareWorth();
+
+}  // namespace discora::bits

@@ -1,0 +1,119 @@
+#include "brain/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "engine_reference.h"
+#include "random_positions.h"
+#include "support/board_picture.h"
+
+namespace discora {
+namespace {
+
+using test::PictureOf;
+using test::PlainDepthScore;
+using test::PlainExactScore;
+using test::PlainPlay;
+
+int Empties(const BoardArray& board) {
+    int n = 0;
+    for (int col = 1; col <= 8; ++col)
+        for (int row = 1; row <= 8; ++row)
+            n += board(col, row) != Cell::Black && board(col, row) != Cell::White;
+    return n;
+}
+
+std::string Where(std::size_t i, const BoardArray& board, int side) {
+    return "position " + std::to_string(i) + ", side " + std::to_string(side) + "\n" +
+           PictureOf(board);
+}
+
+// Pruning, the table and the move order may change how fast the score is found, never the score:
+// at every small depth the engine's score is the full-width score, and its move earns it.
+TEST(EngineBestMove, DepthSearchScoresAsTheFullWidthSearch) {
+    const auto positions = test::RandomPositions(77031, 90);
+    const std::atomic<bool> cancel{false};
+    int searched = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const auto& [board, side] = positions[i];
+        const int depth = 1 + static_cast<int>(i % 4);
+        const auto choice = EngineBestMove(board, side, {.max_depth = depth}, cancel);
+        if (test::PlainMoves(board, side).empty()) {
+            EXPECT_FALSE(choice) << Where(i, board, side);
+            continue;
+        }
+        ASSERT_TRUE(choice) << Where(i, board, side);
+        const int plain = PlainDepthScore(board, side, depth);
+        EXPECT_EQ(choice->score, plain) << Where(i, board, side) << "depth " << depth;
+        const int ofChosen =
+            -PlainDepthScore(PlainPlay(board, side, choice->col, choice->row), 1 - side, depth - 1);
+        EXPECT_EQ(ofChosen, plain) << Where(i, board, side) << "depth " << depth << ", chose "
+                                   << choice->col << "," << choice->row;
+        EXPECT_FALSE(choice->exact);
+        ++searched;
+    }
+    EXPECT_GT(searched, 60);
+}
+
+// The solver's score is the exact result by plain alpha-beta over every line, and its move
+// reaches it.
+TEST(EngineBestMove, SolverScoresAsBruteForce) {
+    const auto positions = test::RandomPositions(5150, 900);
+    const std::atomic<bool> cancel{false};
+    const EngineLimits solveAll{.solve_endgame = true, .endgame_empties = 64};
+    int solved = 0;
+    int withHighlight = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const auto& [board, side] = positions[i];
+        if (Empties(board) > 12 || test::PlainMoves(board, side).empty()) continue;
+        const auto choice = EngineBestMove(board, side, solveAll, cancel);
+        ASSERT_TRUE(choice) << Where(i, board, side);
+        EXPECT_TRUE(choice->exact);
+        const int exact = PlainExactScore(board, side);
+        EXPECT_EQ(choice->score, exact) << Where(i, board, side);
+        EXPECT_EQ(-PlainExactScore(PlainPlay(board, side, choice->col, choice->row), 1 - side),
+                  exact)
+            << Where(i, board, side) << "chose " << choice->col << "," << choice->row;
+        ++solved;
+        if (PictureOf(board).find('H') != std::string::npos) ++withHighlight;
+    }
+    // Enough positions, some with highlighted squares, for the agreement to mean something.
+    EXPECT_GT(solved, 80);
+    EXPECT_GT(withHighlight, 5);
+}
+
+TEST(EngineBestMove, CancelledSearchNeverMoves) {
+    const BoardArray start = test::StartBoard();
+    const EngineLimits endless{};  // no time or depth limit: only the flag can end it
+    {
+        const std::atomic<bool> cancelled{true};
+        EXPECT_FALSE(EngineBestMove(start, 0, endless, cancelled));
+    }
+    std::atomic<bool> cancel{false};
+    std::optional<EngineChoice> choice{EngineChoice{}};
+    std::thread worker([&] { choice = EngineBestMove(start, 0, endless, cancel); });
+    cancel = true;
+    worker.join();
+    EXPECT_FALSE(choice);
+}
+
+TEST(EngineBestMove, NoMoveForTheSideToMove) {
+    const BoardArray board = test::BoardFromPicture(
+        "WBBBBBBB\n"
+        "BBBBBBBB\n"
+        "BBBBBBBB\n"
+        "BBBBBBBB\n"
+        "BBBBBBB.\n"
+        "BBBBBBBB\n"
+        "BBBBBBBB\n"
+        "BBBBBBBB\n");
+    const std::atomic<bool> cancel{false};
+    EXPECT_FALSE(EngineBestMove(board, 0, LimitsForMaster(), cancel));
+    EXPECT_FALSE(EngineBestMove(board, 1, LimitsForAdvanced(), cancel));
+}
+
+}  // namespace
+}  // namespace discora
