@@ -17,6 +17,8 @@ using Clock = SearchRun::Clock;
 constexpr double kNewIterationShare = 0.45;
 // The share of the time the depth search gets before the exact solver takes over.
 constexpr double kShareBeforeSolving = 0.1;
+// Without a time limit the depth search before solving only orders the first moves.
+constexpr int kDepthBeforeSolving = 4;
 
 // Tables sized to the work: clearing a large one costs more than a short search.
 int TableSizeLog2(const EngineLimits& limits) {
@@ -99,8 +101,8 @@ std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
     MidgameSearch search(run, table);
 
     // Every line ends within `empties` moves; one ply more sees each ending as an ending.
-    const int maxDepth =
-        limits.max_depth > 0 ? std::min(limits.max_depth, empties + 1) : empties + 1;
+    int maxDepth = limits.max_depth > 0 ? std::min(limits.max_depth, empties + 1) : empties + 1;
+    if (solve && limits.time_ms <= 0) maxDepth = std::min(maxDepth, kDepthBeforeSolving);
     EngineChoice choice = ChoiceAt(LowestSquare(moves), 0, 0, false, run);
     int bestSquare = -1;
     for (int depth = 1; depth <= maxDepth; ++depth) {

@@ -145,6 +145,62 @@ TEST(LabBest, ChoosesBySearchAtTheGivenLevel) {
     EXPECT_EQ(RunLab({"best", kWhiteMustPass, "3"}).out, "none\n");
 }
 
+// Positions whose exact result can be read off by hand.
+const std::string kBlackTakesTheLastSquare =
+    Position({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+              "BBBBBBW."},
+             'B');
+const std::string kFullBoard = Position({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                                         "WWWWWWWW", "WWWWWWWW", "WWWWWWWW"},
+                                        'B');
+// Neither side can play the empty corner, which goes to black, the winner.
+const std::string kBlockedCorner = Position({"BBBBBBBB", "WBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                                             "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBB."},
+                                            'W');
+
+std::string OtherSide(std::string position) {
+    position.back() = position.back() == 'B' ? 'W' : 'B';
+    return position;
+}
+
+TEST(LabSolve, PrintsTheExactResultAndAMove) {
+    struct Case {
+        std::string position;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {kBlackTakesTheLastSquare, "64 8,8\n"},
+        {OtherSide(kBlackTakesTheLastSquare), "-64 pass\n"},
+        {kFullBoard, "16 end\n"},
+        {OtherSide(kFullBoard), "-16 end\n"},
+        {kBlockedCorner, "-62 end\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = RunLab({"solve", c.position});
+        EXPECT_EQ(r.exitCode, 0) << c.position << r.err;
+        EXPECT_EQ(r.out, c.printed) << c.position;
+    }
+}
+
+TEST(LabSolve, RefusesMoreThanThirtyEmptySquares) {
+    const Outcome r = RunLab({"solve", kStart});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("at most 30 empty squares; this one has 60"), std::string::npos) << r.err;
+}
+
+TEST(LabBest, EngineLevelsPlayALegalMove) {
+    for (const char* level : {"advanced", "master"}) {
+        const Outcome opening = RunLab({"best", kStart, level, "--time", "50"});
+        EXPECT_EQ(opening.exitCode, 0) << opening.err;
+        EXPECT_TRUE(opening.out == "5,3\n" || opening.out == "6,4\n" || opening.out == "3,5\n" ||
+                    opening.out == "4,6\n")
+            << level << ": " << opening.out;
+        EXPECT_EQ(RunLab({"best", kBlackTakesTheLastSquare, level}).out, "8,8\n") << level;
+        EXPECT_EQ(RunLab({"best", kWhiteMustPass, level}).out, "none\n") << level;
+    }
+}
+
 TEST(LabPerft, DepthsThatWouldRunForHoursAreRefused) {
     const Outcome deep = RunLab({"perft", "20"});
     EXPECT_EQ(deep.exitCode, 2);
@@ -273,6 +329,13 @@ TEST(LabInput, BadInputExitsWithCode2AndOneLineThatNamesTheProblem) {
         {{"best", kStart, "5"}, "LEVEL"},
         {{"best", kStart, "two"}, "LEVEL"},
         {{"bench", "now"}, "too many arguments"},
+        {{"best", kStart, "master", "--time"}, "missing arguments"},
+        {{"best", kStart, "master", "--time", "0"}, "MS"},
+        {{"best", kStart, "advanced", "--fast", "1"}, "unknown option '--fast'"},
+        {{"best", kStart, "master", "--time", "5", "6"}, "too many arguments"},
+        {{"solve"}, "missing arguments"},
+        {{"solve", sixtyFour}, "got 64 characters"},
+        {{"solve", kStart, "W"}, "too many arguments"},
     };
     for (const Case& c : cases) {
         std::string shown;
