@@ -11,7 +11,6 @@ namespace discora {
 namespace {
 
 using namespace bits;
-using Clock = SearchRun::Clock;
 
 // An iteration that starts after this share of the time has gone would rarely finish.
 constexpr double kNewIterationShare = 0.45;
@@ -76,10 +75,8 @@ EngineLimits LimitsForMaster() {
 std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
                                            const EngineLimits& limits,
                                            const std::atomic<bool>& cancel) {
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point deadline = limits.time_ms > 0
-                                           ? start + std::chrono::milliseconds(limits.time_ms)
-                                           : Clock::time_point::max();
+    const ThinkingClock clock(limits.processor_time);
+    const double stopAtMs = limits.time_ms > 0 ? limits.time_ms : SearchRun::kNoLimit;
     const Position p = PositionOf(board);
     const Sides s = side == 0 ? Sides{p.black, p.white} : Sides{p.white, p.black};
     const Bitboard moves = LegalMoves(s.own, s.opp, p.highlight);
@@ -88,15 +85,11 @@ std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
     const int empties = Count(~(s.own | s.opp | p.highlight));
     const bool solve = limits.solve_endgame && empties <= limits.endgame_empties;
     const auto elapsedShare = [&] {
-        if (limits.time_ms <= 0) return 0.0;
-        const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
-        return spent.count() / limits.time_ms;
+        return limits.time_ms > 0 ? clock.ElapsedMs() / limits.time_ms : 0.0;
     };
 
-    SearchRun run(p.highlight, cancel, deadline);
-    if (solve && limits.time_ms > 0)
-        run.SetDeadline(start + std::chrono::milliseconds(
-                                    static_cast<int>(limits.time_ms * kShareBeforeSolving) + 1));
+    SearchRun run(p.highlight, cancel, clock, stopAtMs);
+    if (solve && limits.time_ms > 0) run.SetStop(limits.time_ms * kShareBeforeSolving);
     TranspositionTable table(TableSizeLog2(limits));
     MidgameSearch search(run, table);
 
@@ -118,7 +111,7 @@ std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
     if (cancel.load()) return std::nullopt;
 
     if (solve) {
-        run.SetDeadline(deadline);
+        run.SetStop(stopAtMs);
         TranspositionTable endTable(SolverTableSizeLog2(empties));
         EndgameSolver solver(run, endTable);
         if (const auto solution = solver.SolveRoot(s, bestSquare);

@@ -16,6 +16,9 @@ struct EngineLimits {
     // and the solver finishes inside the time; otherwise the move of the depth search stands.
     bool solve_endgame = false;
     int endgame_empties = 0;
+    // Count the time as the processor time of the thinking thread instead of the time on the
+    // wall, so that a level plays alike on a busy machine (used when measuring strength).
+    bool processor_time = false;
 };
 
 // The Advanced level: about a tenth of a second a move.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 #include "brain/bitboard.h"
 #include "brain/moves.h"
@@ -15,14 +18,35 @@ struct Sides {
     Bitboard opp;
 };
 
+// Milliseconds since the clock was made: on the wall, or of the calling thread's processor time.
+class ThinkingClock {
+  public:
+    explicit ThinkingClock(bool processorTime) : processorTime_(processorTime), start_(Now()) {}
+    double ElapsedMs() const { return Now() - start_; }
+
+  private:
+    double Now() const {
+        if (processorTime_) {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+        }
+        const auto since = std::chrono::steady_clock::now().time_since_epoch();
+        return std::chrono::duration<double, std::milli>(since).count();
+    }
+    bool processorTime_;
+    double start_;
+};
+
 // What one call of the engine shares between its searches: the highlighted squares (fixed for
 // the whole search), the node count, and when to stop.
 class SearchRun {
   public:
-    using Clock = std::chrono::steady_clock;
+    static constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
-    SearchRun(Bitboard highlight, const std::atomic<bool>& cancel, Clock::time_point deadline)
-        : highlight_(highlight), cancel_(cancel), deadline_(deadline) {}
+    SearchRun(Bitboard highlight, const std::atomic<bool>& cancel, const ThinkingClock& clock,
+              double stopAtMs)
+        : highlight_(highlight), cancel_(cancel), clock_(clock), stopAtMs_(stopAtMs) {}
 
     Bitboard Highlight() const { return highlight_; }
     Bitboard MovesOf(Sides s) const { return LegalMoves(s.own, s.opp, highlight_); }
@@ -37,24 +61,25 @@ class SearchRun {
     // only every few thousand nodes.
     bool Tick() {
         if ((++nodes_ & 4095) == 0 && !stopped_) {
-            if (cancel_.load(std::memory_order_relaxed) || Clock::now() >= deadline_)
+            if (cancel_.load(std::memory_order_relaxed) || clock_.ElapsedMs() >= stopAtMs_)
                 stopped_ = true;
         }
         return stopped_;
     }
     bool Stopped() const { return stopped_; }
     bool Cancelled() const { return cancel_.load(std::memory_order_relaxed); }
-    void SetDeadline(Clock::time_point deadline) {
-        deadline_ = deadline;
+    // Milliseconds after the start of the call at which the search stops.
+    void SetStop(double stopAtMs) {
+        stopAtMs_ = stopAtMs;
         stopped_ = false;
     }
-    Clock::time_point Deadline() const { return deadline_; }
     std::uint64_t Nodes() const { return nodes_; }
 
   private:
     Bitboard highlight_;
     const std::atomic<bool>& cancel_;
-    Clock::time_point deadline_;
+    const ThinkingClock& clock_;
+    double stopAtMs_;
     std::uint64_t nodes_ = 0;
     bool stopped_ = false;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "brain/search_run.h"
 
@@ -9,24 +11,31 @@ namespace discora::bits {
 
 enum class Bound : std::uint8_t { Lower, Upper, Exact };
 
+// A slot of all zero bits is empty: no position has no counters.
 struct TableEntry {
-    Bitboard own = 0;
-    Bitboard opp = 0;
-    std::int16_t score = 0;
-    std::int8_t depth = -1;
-    Bound bound = Bound::Exact;
-    std::int8_t move = -1;
+    Bitboard own;
+    Bitboard opp;
+    std::int16_t score;
+    std::int8_t depth;
+    Bound bound;
+    std::int8_t move;
 };
 
 // Positions already searched, found again by the whole position; one entry a slot, the deeper
-// search or the newer one wins the slot. Each engine call has its own.
+// search or the newer one wins the slot. Each engine call has its own. The memory comes zeroed
+// from the system page by page as the search first touches it, so a short search on a big
+// table pays only for what it uses.
 class TranspositionTable {
   public:
-    explicit TranspositionTable(int log2Size) : entries_(std::size_t{1} << log2Size) {}
+    explicit TranspositionTable(int log2Size)
+        : size_(std::size_t{1} << log2Size),
+          entries_(static_cast<TableEntry*>(std::calloc(size_, sizeof(TableEntry)))) {
+        if (!entries_) throw std::bad_alloc();
+    }
 
     const TableEntry* Find(Sides s) const {
         const TableEntry& e = entries_[Slot(s)];
-        return (e.depth >= 0 && e.own == s.own && e.opp == s.opp) ? &e : nullptr;
+        return (e.own == s.own && e.opp == s.opp) ? &e : nullptr;
     }
 
     void Store(Sides s, int depth, int score, Bound bound, int move) {
@@ -45,10 +54,14 @@ class TranspositionTable {
         std::uint64_t h =
             s.own * 0x9E3779B97F4A7C15ULL ^ (s.opp + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
         h ^= h >> 29;
-        return static_cast<std::size_t>(h & (entries_.size() - 1));
+        return static_cast<std::size_t>(h & (size_ - 1));
     }
 
-    std::vector<TableEntry> entries_;
+    struct Free {
+        void operator()(TableEntry* p) const { std::free(p); }
+    };
+    std::size_t size_;
+    std::unique_ptr<TableEntry[], Free> entries_;
 };
 
 }  // namespace discora::bits

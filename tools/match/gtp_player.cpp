@@ -113,8 +113,9 @@ void GtpPlayer::Played(const Ply& ply) {
         ownMovePending_ = false;
         return;
     }
-    Ask(std::string("play ") + Colour(ply.side) + " " +
-        (ply.IsPass() ? std::string("pass") : SquareName(ply.col, ply.row)));
+    // Engines for Othello see a forced pass on their own board, and some refuse "play ... pass".
+    if (ply.IsPass()) return;
+    Ask(std::string("play ") + Colour(ply.side) + " " + SquareName(ply.col, ply.row));
 }
 
 std::optional<Square> GtpPlayer::Choose(const Position& position) {

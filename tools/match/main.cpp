@@ -22,11 +22,13 @@ using namespace discora::match;
 
 constexpr const char* kUsage =
     "usage: discora-match PLAYER PLAYER [--openings N] [--plies N] [--seed N] [--time-a MS]\n"
-    "                     [--time-b MS] [--quiet]\n"
+    "                     [--time-b MS] [--processor-time] [--quiet]\n"
     "  PLAYER: beginner, intermediate, expert, advanced, master, or gtp:COMMAND (an engine\n"
     "          speaking GTP, started through the shell, e.g. 'gtp:/usr/games/gtp-rhino -l 4')\n"
     "  Each of N openings (default 12) of --plies random moves (default 6, seed 1) is played\n"
-    "  twice, the first player taking black once and white once.\n";
+    "  twice, the first player taking black once and white once. --processor-time makes our\n"
+    "  Advanced and Master count their thread's processor time instead of the time on the wall,\n"
+    "  so that a busy machine does not cut their thinking short.\n";
 
 struct Options {
     std::string a, b;
@@ -35,6 +37,7 @@ struct Options {
     std::uint64_t seed = 1;
     int timeA = 0, timeB = 0;
     bool quiet = false;
+    bool processorTime = false;
 };
 
 int Number(const std::string& text, const std::string& what) {
@@ -66,6 +69,8 @@ Options Parse(int argc, char** argv) {
             o.timeB = Number(value(), arg);
         else if (arg == "--quiet")
             o.quiet = true;
+        else if (arg == "--processor-time")
+            o.processorTime = true;
         else if (arg.rfind("--", 0) == 0)
             throw std::invalid_argument("unknown option " + arg);
         else
@@ -77,9 +82,9 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
-std::unique_ptr<Player> MakePlayer(const std::string& spec, int timeMs) {
+std::unique_ptr<Player> MakePlayer(const std::string& spec, int timeMs, bool processorTime) {
     if (spec.rfind("gtp:", 0) == 0) return std::make_unique<GtpPlayer>(spec.substr(4));
-    if (auto level = OurLevel(spec, timeMs)) return level;
+    if (auto level = OurLevel(spec, timeMs, processorTime)) return level;
     throw std::invalid_argument("unknown player '" + spec + "'");
 }
 
@@ -111,13 +116,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::unique_ptr<Player> a = MakePlayer(o.a, o.timeA);
-        std::unique_ptr<Player> b = MakePlayer(o.b, o.timeB);
+        std::unique_ptr<Player> a = MakePlayer(o.a, o.timeA, o.processorTime);
+        std::unique_ptr<Player> b = MakePlayer(o.b, o.timeB, o.processorTime);
         const auto openings = RandomOpenings(o.openings, o.plies, o.seed);
         const std::string loadBefore = LoadAverage();
         std::cout << a->Name() << " against " << b->Name() << ": " << openings.size()
                   << " openings of " << o.plies << " moves (seed " << o.seed
-                  << "), each with both colours; load before " << loadBefore << std::endl;
+                  << "), each with both colours; "
+                  << (o.processorTime ? "thinking time counted as processor time"
+                                      : "thinking time counted on the wall")
+                  << "; load before " << loadBefore << std::endl;
 
         int wins = 0, draws = 0, losses = 0, faults = 0;
         double sumDiff = 0, sumSquares = 0;

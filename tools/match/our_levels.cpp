@@ -44,7 +44,7 @@ class EngineLevel : public Player {
 
 }  // namespace
 
-std::unique_ptr<Player> OurLevel(const std::string& name, int timeMs) {
+std::unique_ptr<Player> OurLevel(const std::string& name, int timeMs, bool processorTime) {
     std::string key = name;
     std::transform(key.begin(), key.end(), key.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -54,6 +54,7 @@ std::unique_ptr<Player> OurLevel(const std::string& name, int timeMs) {
     if (key == "advanced" || key == "master") {
         EngineLimits limits = key == "advanced" ? LimitsForAdvanced() : LimitsForMaster();
         if (timeMs > 0) limits.time_ms = timeMs;
+        limits.processor_time = processorTime;
         return std::make_unique<EngineLevel>(key == "advanced" ? "Advanced" : "Master", limits);
     }
     return nullptr;
