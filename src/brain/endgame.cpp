@@ -105,42 +105,18 @@ int EndgameSolver::SolveOrdered(Sides s, Bitboard empty, int empties, int alpha,
         return key;
     });
 
-    const int alphaIn = alpha;
-    int best = -65;
-    int bestMove = -1;
-    bool first = true;
-    for (const OrderedMove& m : list) {
-        const Bitboard emptyAfter = empty & ~Bit(m.square);
-        auto solve = [&](int a, int b) {
+    const auto result =
+        SearchMoves(list, alpha, beta, run_, -65, [&](const OrderedMove& m, int a, int b) {
+            const Bitboard emptyAfter = empty & ~Bit(m.square);
             return empties - 1 > kOrderedEmpties
                        ? -SolveOrdered(m.after, emptyAfter, empties - 1, -b, -a)
                        : -SolveNearEnd(m.after, emptyAfter, empties - 1, -b, -a);
-        };
-        int score;
-        if (first) {
-            score = solve(alpha, beta);
-            first = false;
-        } else {
-            score = solve(alpha, alpha + 1);
-            if (score > alpha && score < beta) score = solve(alpha, beta);
-        }
-        if (run_.Stopped()) return 0;
-        if (score > best) {
-            best = score;
-            bestMove = m.square;
-            if (score > alpha) {
-                alpha = score;
-                if (alpha >= beta) break;
-            }
-        }
-    }
-    if (useTable) {
-        const Bound bound = best >= beta     ? Bound::Lower
-                            : best > alphaIn ? Bound::Exact
-                                             : Bound::Upper;
-        table_.Store(s, empties, best, bound, bestMove);
-    }
-    return best;
+        });
+    if (!result) return 0;
+    if (useTable)
+        table_.Store(s, empties, result->best, BoundOf(result->best, alpha, beta),
+                     result->bestMove);
+    return result->best;
 }
 
 std::optional<EndgameSolver::Solution> EndgameSolver::SolveRoot(Sides s, int firstTry) {

@@ -50,33 +50,12 @@ int MidgameSearch::Search(Sides s, int depth, int alpha, int beta) {
         return key;
     });
 
-    const int alphaIn = alpha;
-    int best = -kScoreBound - 1;
-    int bestMove = -1;
-    bool first = true;
-    for (const OrderedMove& m : list) {
-        int score;
-        if (first) {
-            score = -Search(m.after, depth - 1, -beta, -alpha);
-            first = false;
-        } else {
-            score = -Search(m.after, depth - 1, -alpha - 1, -alpha);
-            if (score > alpha && score < beta) score = -Search(m.after, depth - 1, -beta, -alpha);
-        }
-        if (run_.Stopped()) return 0;
-        if (score > best) {
-            best = score;
-            bestMove = m.square;
-            if (score > alpha) {
-                alpha = score;
-                if (alpha >= beta) break;
-            }
-        }
-    }
-
-    const Bound bound = best >= beta ? Bound::Lower : best > alphaIn ? Bound::Exact : Bound::Upper;
-    table_.Store(s, depth, best, bound, bestMove);
-    return best;
+    const auto result = SearchMoves(
+        list, alpha, beta, run_, -kScoreBound - 1,
+        [&](const OrderedMove& m, int a, int b) { return -Search(m.after, depth - 1, -b, -a); });
+    if (!result) return 0;
+    table_.Store(s, depth, result->best, BoundOf(result->best, alpha, beta), result->bestMove);
+    return result->best;
 }
 
 }  // namespace discora::bits

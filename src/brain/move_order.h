@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "brain/search_run.h"
+#include "brain/transposition.h"
 
 namespace discora::bits {
 
@@ -36,6 +38,48 @@ class MoveList {
     std::array<OrderedMove, 64> moves_;
     int size_ = 0;
 };
+
+// What searching the moves of a node found: the best score and its move.
+struct NodeResult {
+    int best;
+    int bestMove;
+};
+
+// Principal variation search over sorted moves: the first with the whole window (alpha, beta),
+// each later one first with a null window that only shows it is no better, and again with the
+// whole window when it is. `child(move, alpha, beta)` scores a move for the side to move.
+// Nothing when the run stopped on the way.
+template <typename Child>
+std::optional<NodeResult> SearchMoves(const MoveList& list, int alpha, int beta,
+                                      const SearchRun& run, int worst, Child child) {
+    NodeResult result{worst, -1};
+    bool first = true;
+    for (const OrderedMove& m : list) {
+        int score;
+        if (first) {
+            score = child(m, alpha, beta);
+            first = false;
+        } else {
+            score = child(m, alpha, alpha + 1);
+            if (score > alpha && score < beta) score = child(m, alpha, beta);
+        }
+        if (run.Stopped()) return std::nullopt;
+        if (score > result.best) {
+            result = {score, m.square};
+            if (score > alpha) {
+                alpha = score;
+                if (alpha >= beta) break;
+            }
+        }
+    }
+    return result;
+}
+
+// What a score found with the window (alphaIn, beta) says about the true score.
+inline Bound BoundOf(int best, int alphaIn, int beta) {
+    if (best >= beta) return Bound::Lower;
+    return best > alphaIn ? Bound::Exact : Bound::Upper;
+}
 
 // A rough worth of each square for ordering: corners first, squares next to corners last.
 constexpr std::array<int, 64> MakeSquareWorth() {
