@@ -1,6 +1,9 @@
 #include "brain/endgame.h"
 
+#include <algorithm>
+
 #include "brain/move_order.h"
+#include "brain/stability.h"
 
 namespace discora::bits {
 
@@ -11,6 +14,10 @@ namespace {
 constexpr int kOrderedEmpties = 7;
 constexpr int kTableEmpties = 10;
 constexpr int kTableMoveKey = 1 << 20;
+// How far from the guess the root's first window reaches.
+constexpr int kGuessMargin = 3;
+// Below this alpha the stable counters can hardly ever cap the score under it.
+constexpr int kStabilityAlpha = 8;
 
 // The four quarters of the board.
 constexpr Bitboard kQuarters[4] = {
@@ -27,6 +34,12 @@ Bitboard OddQuarters(Bitboard empty) {
     for (Bitboard q : kQuarters)
         if (Count(empty & q) & 1) odd |= q;
     return odd;
+}
+
+// How much room a move leaves the other side: its moves, a corner counting twice.
+int FastestFirstKey(const SearchRun& run, Sides after) {
+    const Bitboard replies = run.MovesOf(after);
+    return 64 * (Count(replies) + Count(replies & kCorners));
 }
 
 }  // namespace
@@ -86,6 +99,12 @@ int EndgameSolver::SolveOrdered(Sides s, Bitboard empty, int empties, int alpha,
         return -SolveOrdered(passed, empty, empties, -beta, -alpha);
     }
 
+    // The other side keeps its stable counters to the end, which caps what this side can reach.
+    if (alpha >= kStabilityAlpha) {
+        const int most = 64 - 2 * Count(StableDiscs(s.opp, s.own));
+        if (most <= alpha) return most;
+    }
+
     const bool useTable = empties >= kTableEmpties;
     int tableMove = -1;
     if (useTable) {
@@ -99,7 +118,7 @@ int EndgameSolver::SolveOrdered(Sides s, Bitboard empty, int empties, int alpha,
 
     const Bitboard odd = OddQuarters(empty);
     const MoveList list(run_, s, moves, [&](int square, Sides after) {
-        int key = -64 * Count(run_.MovesOf(after)) + kSquareWorth[square];
+        int key = -FastestFirstKey(run_, after) + kSquareWorth[square];
         if (Bit(square) & odd) key += 8;
         if (square == tableMove) key += kTableMoveKey;
         return key;
@@ -119,7 +138,7 @@ int EndgameSolver::SolveOrdered(Sides s, Bitboard empty, int empties, int alpha,
     return result->best;
 }
 
-std::optional<EndgameSolver::Solution> EndgameSolver::SolveRoot(Sides s, int firstTry) {
+std::optional<EndgameSolver::Solution> EndgameSolver::SolveRoot(Sides s, int firstTry, int guess) {
     const Bitboard moves = run_.MovesOf(s);
     if (!moves) {
         const int score = Solve(s, -65, 65);
@@ -127,16 +146,28 @@ std::optional<EndgameSolver::Solution> EndgameSolver::SolveRoot(Sides s, int fir
         return Solution{score, -1};
     }
     const MoveList list(run_, s, moves, [&](int square, Sides after) {
-        int key = -64 * Count(run_.MovesOf(after)) + kSquareWorth[square];
+        int key = -FastestFirstKey(run_, after) + kSquareWorth[square];
         if (square == firstTry) key += kTableMoveKey;
         return key;
     });
     Solution best{-65, -1};
     for (const OrderedMove& m : list) {
-        // A null window first: most moves only need to be shown no better than the best.
-        int score = best.square < 0 ? -Solve(m.after, -65, 65)
-                                    : -Solve(m.after, -best.score - 1, -best.score);
-        if (best.square >= 0 && score > best.score) score = -Solve(m.after, -65, -best.score);
+        int score;
+        if (best.square < 0) {
+            // A narrow window around the guess is far cheaper than the whole range; only when
+            // the score falls outside it is the search repeated on that side.
+            const int low = std::max(-65, guess - kGuessMargin);
+            const int high = std::min(65, guess + kGuessMargin);
+            score = -Solve(m.after, -high, -low);
+            if (score <= low)
+                score = -Solve(m.after, -score - 1, 65);
+            else if (score >= high)
+                score = -Solve(m.after, -65, -score + 1);
+        } else {
+            // A null window: most moves only need to be shown no better than the best.
+            score = -Solve(m.after, -best.score - 1, -best.score);
+            if (score > best.score) score = -Solve(m.after, -65, -best.score);
+        }
         if (run_.Stopped()) return std::nullopt;
         if (score > best.score) best = {score, m.square};
     }

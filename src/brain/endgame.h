@@ -22,9 +22,9 @@ class EndgameSolver {
         int score;
         int square;  // -1 when the side to move has no move
     };
-    // The exact score with a best move, trying `firstTry` first when it is a legal move;
-    // nothing when the run stopped first.
-    std::optional<Solution> SolveRoot(Sides s, int firstTry);
+    // The exact score with a best move, trying `firstTry` first when it is a legal move and
+    // looking for its score near `guess` first; nothing when the run stopped first.
+    std::optional<Solution> SolveRoot(Sides s, int firstTry, int guess);
 
   private:
     int SolveNearEnd(Sides s, Bitboard empty, int empties, int alpha, int beta);

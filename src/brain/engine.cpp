@@ -114,7 +114,9 @@ std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
         run.SetStop(stopAtMs);
         TranspositionTable endTable(SolverTableSizeLog2(empties));
         EndgameSolver solver(run, endTable);
-        if (const auto solution = solver.SolveRoot(s, bestSquare);
+        // The depth search's score, in hundredths of a counter, is the first guess.
+        const int guess = std::clamp(choice.score / 100, -64, 64);
+        if (const auto solution = solver.SolveRoot(s, bestSquare, guess);
             solution && solution->square >= 0)
             choice = ChoiceAt(solution->square, solution->score, empties, true, run);
     }
