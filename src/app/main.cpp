@@ -14,7 +14,6 @@
 #include "files/temp_dir.h"
 #include "game/command_line.h"
 #include "maker.h"
-#include "platform/desktop_window.h"
 #include "platform/first_copy_call.h"
 #include "platform/program_folders.h"
 #include "platform/qt_services.h"
@@ -90,7 +89,7 @@ int main(int argc, char* argv[]) {
     discora::Form1 backdrop;
     backdrop.Load();
     discora::Form2 window(game, services, backdrop);
-    services.SetHomeWindow(&window);
+    services.SetHomeWindow(&window, window.board());
     // Listening before Load, which already waits for the new-game dialog.
     std::unique_ptr<discora::FirstCopyListener> listener;
     if (!game.TempDir.empty()) {
@@ -101,8 +100,7 @@ int main(int argc, char* argv[]) {
                 backdrop.setWindowState((backdrop.windowState() & ~Qt::WindowMinimized) |
                                         Qt::WindowFullScreen);
                 backdrop.raise();
-                QWidget* modal = QApplication::activeModalWidget();
-                discora::desktop::ReturnFocus(modal ? modal : &backdrop);
+                backdrop.activateWindow();
                 if (!file)
                     discora::ShowAlreadyRunningNotice(&backdrop, discora::kAlreadyRunning);
                 else if (!window.LoadFileFromOutside(file->toStdString()))

@@ -13,10 +13,10 @@
 
 #include "art/artwork.h"
 #include "art/palette.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
 #include "widgets/accessible_role.h"
 #include "widgets/desk_window.h"
-#include "widgets/fonts.h"
 #include "widgets/label_button.h"
 #include "widgets/quit_question.h"
 #include "widgets/slide_off.h"

@@ -9,8 +9,8 @@
 #include "art/artwork.h"
 #include "art/palette.h"
 #include "art/tool_pictures.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
-#include "widgets/fonts.h"
 #include "widgets/label_button.h"
 #include "widgets/twips.h"
 

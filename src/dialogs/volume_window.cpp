@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "widgets/fonts.h"
+#include "platform/fonts.h"
 
 namespace discora {
 

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/desk_frame.h"
 #include "platform/game_clock.h"
 
 namespace discora {
@@ -36,6 +37,9 @@ constexpr int kCallerPatienceMs = 3000;
 
 // How soon the listener looks again when the process had no descriptor to spare.
 constexpr int kRetryMs = 100;
+
+// How long the notice of another start stays, unless a key or its OK puts it away first.
+constexpr int kNoticeMs = 8000;
 
 // A call carries at most one path; anything longer is not a call of ours.
 constexpr qint64 kMaxCallBytes = 64 * 1024;
@@ -201,19 +205,13 @@ bool CallFirstCopy(int folderFd, const FirstCopyListener::Call& file) {
     return true;
 }
 
-void ShowAlreadyRunningNotice(QWidget* owner, const QString& text) {
-    static QPointer<QMessageBox> open;
-    if (!open) {
-        open = new QMessageBox(QMessageBox::Information, "Discora", text, QMessageBox::Ok, owner);
-        open->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowCloseButtonHint);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-        // Modeless: whatever the game was doing goes on underneath.
-        open->setWindowModality(Qt::NonModal);
-    }
-    open->show();
-    open->raise();
-    open->activateWindow();
+void ShowAlreadyRunningNotice(QWidget* desk, const QString& text) {
+    static QPointer<DeskFrame> open;
+    // A call while one is shown: the new notice takes its place.
+    if (open) open->content()->close();
+    auto* box = new QMessageBox(QMessageBox::Information, "Discora", text, QMessageBox::Ok);
+    open = new DeskFrame(desk, box);
+    ShowNoticeOnDesk(open, kNoticeMs);
 }
 
 }  // namespace discora

@@ -58,9 +58,9 @@ class FirstCopyListener : public QObject {
 // answers in time.
 bool CallFirstCopy(int folderFd, const FirstCopyListener::Call& file = std::nullopt);
 
-// What the running copy shows when another start called it: `text` in a box titled "Discora"
-// over `owner`, which does not wait for its answer. A call while it is open brings the same box
-// forward.
-void ShowAlreadyRunningNotice(QWidget* owner, const QString& text);
+// What the running copy shows when another start called it: `text` in a notice titled "Discora"
+// on `desk`, above its boxes and without taking the keys from them; it goes by itself after a
+// few seconds, at the next key or by its OK. A call while it is shown replaces it.
+void ShowAlreadyRunningNotice(QWidget* desk, const QString& text);
 
 }  // namespace discora

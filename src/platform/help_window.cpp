@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace discora {
 
@@ -29,15 +30,31 @@ constexpr QSize kPreferredSize(560, 640);
 constexpr int kNarrowest = 240;
 constexpr int kGap = 8;
 
-// What the window manager's frame adds around the window: known once it has been shown, else a
-// usual title bar and border.
-QMargins FrameOf(const QWidget* window) {
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    if (window->isVisible() && outer != inner)
-        return {inner.left() - outer.left(), inner.top() - outer.top(),
-                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+// What the frame adds around the help: its frame on the desk, or for a window of its own the
+// window manager's, known once it has been shown, else a usual title bar and border.
+QMargins FrameOf(const QWidget* help, const QWidget* outer) {
+    if (outer != help)
+        return {help->x(), help->y(), outer->width() - help->x() - help->width(),
+                outer->height() - help->y() - help->height()};
+    const QRect whole = help->frameGeometry();
+    const QRect inner = help->geometry();
+    if (help->isVisible() && whole != inner)
+        return {inner.left() - whole.left(), inner.top() - whole.top(),
+                whole.right() - inner.right(), whole.bottom() - inner.bottom()};
     return {4, 32, 4, 4};
+}
+
+// The area the help stands in, in its outer window's coordinates: the desk, or the screen's free
+// area.
+QRect AreaOf(const QWidget* outer) {
+    if (!outer->isWindow()) return outer->parentWidget()->rect();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Where `other` stands, frame included, in the same coordinates.
+QRect PlaceOf(const QWidget* other) {
+    return other->isWindow() ? other->frameGeometry() : other->geometry();
 }
 
 // The page is the help's own: dark text on a light sheet whatever the desktop's colours, so that
@@ -74,11 +91,9 @@ QString HelpWindowTitle(const QString& topic) {
     return topic.isEmpty() ? "Discora Help" : "Discora Help - " + topic;
 }
 
-HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
-    // A dialog in the window system's sense, so that X11 window managers keep it above the
-    // full-screen game (Qt marks only dialogs and tool windows transient there); modeless.
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+HelpWindow::HelpWindow(const QString& folder)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       folder_(folder) {
     setObjectName("helpWindow");
     setWindowTitle("Discora Help");
@@ -117,44 +132,64 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
     PlaceBeside(nullptr);
 }
 
-void HelpWindow::PlaceBeside(const QWidget* other) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = FrameOf(this);
-    // The whole window, frame included, stays inside the screen's free area.
-    const int tallest = area.height() - frame.top() - frame.bottom();
-    const int widest = area.width() - frame.left() - frame.right();
+QWidget* HelpWindow::Outer() {
+    return isWindow() ? this : parentWidget();
+}
+
+void HelpWindow::PlaceBeside(const QWidget* other, const QRect& keepClear) {
+    QWidget* outer = Outer();
+    const QRect area = AreaOf(outer);
+    if (!area.isValid()) return;
+    const QMargins frame = FrameOf(this, outer);
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    // The whole window, frame included, stays inside the area.
+    const int tallest = area.height() - frameHeight;
+    const int widest = area.width() - frameWidth;
     const int h = std::min(kPreferredSize.height(), tallest);
+    const int narrowest = std::min(widest, std::max(kNarrowest, minimumSizeHint().width()));
     if (!other || !other->isVisible()) {
         resize(std::min(kPreferredSize.width(), widest), h);
-        move(area.right() + 1 - (width() + frame.left() + frame.right()), area.top());
+        outer->move(area.right() + 1 - (width() + frameWidth), area.top());
         return;
     }
-    const QRect taken = other->frameGeometry();
-    const int roomRight = area.right() - taken.right() - kGap - frame.left() - frame.right();
-    const int roomLeft = taken.left() - area.left() - kGap - frame.left() - frame.right();
-    const int room = std::max(roomRight, roomLeft);
-    // Narrower rather than over the game; only a screen without that much room beside it makes
-    // the help cover part of it.
-    const int narrowest = std::max(kNarrowest, minimumSizeHint().width());
-    resize(std::min(widest, std::max(std::min(kPreferredSize.width(), room), narrowest)), h);
+    const QRect taken = PlaceOf(other);
+    const int roomRight = area.right() - taken.right() - kGap - frameWidth;
+    const int roomLeft = taken.left() - area.left() - kGap - frameWidth;
+    int left = 0;
+    if (std::max(roomRight, roomLeft) >= narrowest) {
+        // Beside the window, narrower rather than over it.
+        const bool right = roomRight >= roomLeft;
+        resize(std::min(kPreferredSize.width(), right ? roomRight : roomLeft), h);
+        const int outerWidth = width() + frameWidth;
+        left = right ? taken.right() + 1 + kGap : taken.left() - kGap - outerWidth;
+    } else {
+        // No room beside it: at the edge of the area away from the board, as wide as the room
+        // beside the board allows.
+        const QRect board = keepClear.isValid() ? keepClear : taken;
+        const bool right = board.center().x() <= area.center().x();
+        const int room = right ? area.right() - board.right() - kGap - frameWidth
+                               : board.left() - area.left() - kGap - frameWidth;
+        resize(std::max(narrowest, std::min({room, kPreferredSize.width(), widest})), h);
+        const int outerWidth = width() + frameWidth;
+        left = right ? area.right() + 1 - outerWidth : area.left();
+    }
     // The size it took: its buttons may keep it wider than asked.
-    const int outerWidth = width() + frame.left() + frame.right();
-    const int outerHeight = height() + frame.top() + frame.bottom();
-    const int left = roomRight >= roomLeft
-                         ? std::min(taken.right() + 1 + kGap, area.right() + 1 - outerWidth)
-                         : std::max(taken.left() - kGap - outerWidth, area.left());
+    const int outerWidth = width() + frameWidth;
+    const int outerHeight = height() + frameHeight;
+    left = std::max(area.left(), std::min(left, area.right() + 1 - outerWidth));
     const int top = std::max(area.top(), std::min(taken.top(), area.bottom() + 1 - outerHeight));
-    // move() places the frame's corner for a top-level window.
-    move(left, top);
+    // move() places the frame's corner.
+    outer->move(left, top);
 }
 
 void HelpWindow::ShowTopic(int topic) {
     ShowPage(HelpTopicFile(topic));
-    if (isMinimized()) showNormal();
+    QWidget* outer = Outer();
+    if (outer->isMinimized()) outer->showNormal();
     show();
-    raise();
+    outer->show();
+    outer->raise();
     activateWindow();
     browser_->setFocus();
 }

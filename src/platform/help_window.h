@@ -16,21 +16,23 @@ QString HelpTopicFile(int topic);
 // The help window's title for a page: "Discora Help - " and the page's title.
 QString HelpWindowTitle(const QString& topic);
 
-// The program's help viewer: a window of its own that shows the HTML pages of the help folder,
-// with Contents, Back and Forward, and links between the pages. It is modeless and owned by no
-// other window, so it stays open beside the game and its dialogs and never holds them up; Close
-// and Escape put it away.
+// The program's help viewer: the HTML pages of the help folder, with Contents, Back and Forward,
+// and links between the pages. In the game it stands on the desk in a frame (DeskFrame) beside
+// the game; alone (in a test) it is a window of its own. It is modeless, so it stays open beside
+// the game and its dialogs and never holds them up; Close and Escape put it away.
 class HelpWindow : public QWidget {
     Q_OBJECT
   public:
-    // owner: the window it stands above; none makes it free-standing.
-    explicit HelpWindow(const QString& folder, QWidget* owner = nullptr);
+    explicit HelpWindow(const QString& folder);
 
     // Shows the topic's page, then brings the window up and gives it the focus.
     void ShowTopic(int topic);
-    // Sizes and moves the window, frame included, into the screen's free area beside `other`,
-    // narrower rather than over it; without `other`, at the right of the screen.
-    void PlaceBeside(const QWidget* other);
+    // Sizes and moves the window, frame included, into the free area beside `other` (on the
+    // desk, or on the screen for a window of its own), narrower rather than over it. Where even
+    // the narrowest help does not fit beside it, the help stands at the edge of the area away
+    // from `keepClear` (the board), over `other` but not over the board as far as it can.
+    // Without `other`, at the right of the area.
+    void PlaceBeside(const QWidget* other, const QRect& keepClear = QRect());
 
     // The title of the page on show, as its <title> gives it.
     QString pageTitle() const;
@@ -44,6 +46,8 @@ class HelpWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The window the help stands in: its frame on the desk, or itself.
+    QWidget* Outer();
     void ShowPage(const QString& file);
     void ShowTitle();
 

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/desk_frame.h"
 #include "platform/desktop_mixer.h"
 #include "platform/desktop_window.h"
 #include "platform/effect_player.h"
@@ -24,6 +24,7 @@
 #include "platform/help_window.h"
 #include "platform/program_folders.h"
 #include "platform/sample_volume.h"
+#include "platform/saved_game_dialog.h"
 #include "platform/soundfont.h"
 #include "platform/wav_info.h"
 
@@ -54,21 +55,6 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
-                                         bool save) {
-    QFileDialog dialog(owner, QString::fromStdString(request.title),
-                       QString::fromStdString(SavedGamesFolder(request.folder)));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QString::fromStdString(request.filterName));
-    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    desktop::ReturnFocus(owner);
-    if (!chosen) return std::nullopt;
-    return dialog.selectedFiles().first().toStdString();
-}
-
 }  // namespace
 
 QtServices::QtServices() {
@@ -80,32 +66,40 @@ QtServices::QtServices() {
     }).detach();
 }
 
-QWidget* QtServices::Owner() const {
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    return home_;
+QWidget* QtServices::Desk() const {
+    return home_ && !home_->isWindow() ? home_->window() : nullptr;
 }
 
 MsgResult QtServices::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
                                  const std::string& title) {
-    QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::NoButton, Owner());
-    // A title and a close button, no more: a box minimised on its own would take the game's
-    // window with it on window managers that minimise a dialog together with its parent.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+    auto* box = new QMessageBox(ToQtIcon(icon), QString::fromStdString(title),
+                                QString::fromStdString(text));
     switch (buttons) {
         case MsgButtons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
+            box->setStandardButtons(QMessageBox::Ok);
             break;
         case MsgButtons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             break;
         case MsgButtons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             break;
     }
-    const int pressed = box.exec();
-    desktop::ReturnFocus(box.parentWidget());
+    // Return answers with the first button, Escape with the last (No, Cancel or OK).
+    box->setDefaultButton(buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    box->setEscapeButton(buttons == MsgButtons::YesNo      ? QMessageBox::No
+                         : buttons == MsgButtons::OkCancel ? QMessageBox::Cancel
+                                                           : QMessageBox::Ok);
+    int pressed = QMessageBox::NoButton;
+    if (QWidget* desk = Desk()) {
+        pressed = RunMessageBoxOnDesk(desk, box, home_);
+    } else {
+        // Before the desk is up (a box at start-up): a window of its own.
+        box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+        pressed = box->exec();
+        delete box;
+    }
     switch (pressed) {
         case QMessageBox::Cancel:
             return MsgResult::Cancel;
@@ -123,11 +117,11 @@ MsgResult QtServices::MessageBox(const std::string& text, MsgIcon icon, MsgButto
 }
 
 std::optional<std::string> QtServices::OpenFileName(const FileDialogRequest& request) {
-    return RunFileDialog(Owner(), request, false);
+    return RunSavedGameDialog(Desk(), home_, request, SavedGameDialog::Open);
 }
 
 std::optional<std::string> QtServices::SaveFileName(const FileDialogRequest& request) {
-    return RunFileDialog(Owner(), request, true);
+    return RunSavedGameDialog(Desk(), home_, request, SavedGameDialog::Save);
 }
 
 EffectPlayer* QtServices::Effects() {
@@ -197,13 +191,29 @@ QWidget* QtServices::PlayersWindow() const {
 }
 
 void QtServices::ShowHelp(int topic) {
-    // A window of its own that stands above the game's.
     if (!help_) {
-        QWidget* owner = home_ ? home_->window() : nullptr;
-        help_ = new HelpWindow(QString::fromStdString(helpFolder_), owner);
+        help_ = new HelpWindow(QString::fromStdString(helpFolder_));
+        if (QWidget* desk = Desk()) {
+            // On the desk beside the game, a frame among the game's windows.
+            auto* frame = new DeskFrame(desk, help_);
+            QObject::connect(frame, &DeskFrame::closed, frame, [this] {
+                // The keys go back to the window that had them before the help.
+                QWidget* back = keysBeforeHelp_;
+                desktop::ReturnFocus(back && back->isVisible() && back->isEnabled() ? back : home_);
+            });
+        }
     }
     // Each time it opens it finds a place beside the window the player is using.
-    if (!help_->isVisible()) help_->PlaceBeside(PlayersWindow());
+    if (!help_->isVisible()) {
+        QWidget* focus = QApplication::focusWidget();
+        keysBeforeHelp_ = focus && !help_->isAncestorOf(focus) ? focus : nullptr;
+        QRect board;
+        if (board_ && board_->isVisible())
+            board = QRect(
+                Desk() ? board_->mapTo(Desk(), QPoint(0, 0)) : board_->mapToGlobal(QPoint(0, 0)),
+                board_->size());
+        help_->PlaceBeside(PlayersWindow(), board);
+    }
     help_->ShowTopic(topic);
 }
 

@@ -2,11 +2,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <future>
 
 #include "platform/services.h"
 
-class QWidget;
 
 namespace discora {
 
@@ -19,9 +19,13 @@ class QtServices : public Services {
   public:
     QtServices();
 
-    // The window that boxes and file dialogs stand over when no other window of the program is
-    // active, and that gets the keyboard focus back when they close: the game window.
-    void SetHomeWindow(QWidget* window) { home_ = window; }
+    // The game window: it stands on the desk, and gets the keys back after a box when the
+    // control that had them has gone.
+    // `board`: the part of it the help keeps clear of where it cannot stand beside it.
+    void SetHomeWindow(QWidget* window, const QWidget* board = nullptr) {
+        home_ = window;
+        board_ = board;
+    }
     // The folder of the help pages.
     void SetHelpFolder(const std::string& folder) { helpFolder_ = folder; }
 
@@ -41,17 +45,21 @@ class QtServices : public Services {
     void EndProgram() override;
 
   private:
-    // The window a box or dialog opened now stands over.
-    QWidget* Owner() const;
+    // The game's full-screen window that the boxes, the file dialogs and the help stand on;
+    // null before the game window is on it.
+    QWidget* Desk() const;
     // The window the player is using, on the desk or of its own.
     QWidget* PlayersWindow() const;
 
     QWidget* home_ = nullptr;
+    QPointer<const QWidget> board_;
     // The effects' thread and its output; made when first asked for.
     EffectPlayer* Effects();
     EffectPlayer* effects_ = nullptr;
     std::string helpFolder_;
-    QPointer<HelpWindow> help_;    // made on first use, kept for the run
+    QPointer<HelpWindow> help_;  // made on first use, kept for the run
+    // The control that had the keys when the help opened; they go back to it as it closes.
+    QPointer<QWidget> keysBeforeHelp_;
     FluidMusic* music_ = nullptr;  // made when first asked for
     Volumes volumes_;
     // The MIDI output probe opens an audio device: it runs beside the start-up, not in its way,

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "art/artwork.h"
+#include "platform/desk_frame.h"
 #include "widgets/desk_window.h"
 
 namespace discora {
@@ -75,6 +76,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::CloseWindowInUse() {
+    // A box waits for its answer: a close request answers nothing and opens nothing.
+    if (BoxOpenOnDesk()) return;
     QWidget* target = DeskWindowOf(QApplication::focusWidget());
     if (!target || target->parentWidget() != this) target = TopWindowTakingKeys();
     if (target) target->close();

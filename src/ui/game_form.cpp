@@ -20,6 +20,8 @@
 #include "game/start_up.h"
 #include "game/transitions.h"
 #include "game/turn_timer.h"
+#include "platform/desk_frame.h"
+#include "platform/fonts.h"
 #include "platform/game_clock.h"
 #include "ui/backdrop.h"
 #include "ui/board_view.h"
@@ -27,7 +29,6 @@
 #include "ui/info_panel.h"
 #include "ui/keyboard_play.h"
 #include "widgets/desk_window.h"
-#include "widgets/fonts.h"
 #include "widgets/quit_question.h"
 #include "widgets/twips.h"
 
@@ -120,13 +121,17 @@ void Form2::Load(const std::optional<std::string>& startFile) {
 }
 
 bool Form2::LoadFileFromOutside(const std::string& path) {
-    if (!isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
-        keyboardDialog_ || !action(Menu::Load)->isEnabled())
+    if (!isVisible() || BoxOpenOnDesk() || QApplication::activePopupWidget() || keyboardDialog_ ||
+        !action(Menu::Load)->isEnabled())
         return false;
     // A name the other start could not make absolute meant a file of its own folder, not of
     // this copy's: it is read as the empty name, which names no file, and fails as a bad file.
     const std::string name = path.starts_with('/') ? path : std::string();
     return TakeInput(g_, *this, Input::Command, [&] { LoadChosenFile(flow_, name); });
+}
+
+const QWidget* Form2::board() const {
+    return board_;
 }
 
 // --- routing ------------------------------------------------------------------------------
@@ -257,7 +262,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     // Keys for an open menu, a box in front of the window or another window on the desk are
     // theirs.
     if (!widget || (widget != this && !isAncestorOf(widget)) || QApplication::activePopupWidget() ||
-        QApplication::activeModalWidget())
+        BoxOpenOnDesk())
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F1) {

@@ -54,6 +54,8 @@ class Form2 : public QMainWindow,
     // dialog open in front of it. False when it was not loaded. A name that is not absolute
     // is a file that cannot be loaded.
     bool LoadFileFromOutside(const std::string& path);
+    // The board's squares, which the help keeps clear of.
+    const QWidget* board() const;
 
     // The end of the player's session (a logout, SIGTERM): writes the settings as Quit does,
     // without a question or a box, and ends the program.

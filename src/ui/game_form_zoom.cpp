@@ -8,13 +8,13 @@
 #include "core/zoom_steps.h"
 #include "files/view_options.h"
 #include "game/input_gate.h"
+#include "platform/fonts.h"
 #include "ui/board_view.h"
 #include "ui/game_form.h"
 #include "ui/game_menus.h"
 #include "ui/info_panel.h"
 #include "ui/move_list.h"
 #include "widgets/desk_window.h"
-#include "widgets/fonts.h"
 #include "widgets/twips.h"
 
 namespace discora {

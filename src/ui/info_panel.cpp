@@ -8,8 +8,8 @@
 
 #include "art/artwork.h"
 #include "art/palette.h"
+#include "platform/fonts.h"
 #include "ui/shape_widget.h"
-#include "widgets/fonts.h"
 #include "widgets/twips.h"
 
 namespace discora {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QListWidget>
 
-#include "widgets/fonts.h"
+#include "platform/fonts.h"
 #include "widgets/twip_layout.h"
 #include "widgets/twips.h"
 

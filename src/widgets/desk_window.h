@@ -3,7 +3,7 @@
 #include <QMargins>
 #include <QWidget>
 
-class QPainter;
+#include "platform/window_frame.h"
 
 namespace discora {
 
@@ -11,21 +11,6 @@ namespace discora {
 // game but the message boxes, the file dialogs and the help stands on it as a child widget, at
 // the place its layout gives in screen coordinates. Their stacking and their keys are then the
 // game's own, the same under any window manager or compositor.
-
-// The frames a window on the desk can have. The dialogs without a title bar draw their own
-// border; the others have a caption bar with the window's title and no buttons.
-enum class FrameLook {
-    Caption,      // the game window and the tutor
-    ToolCaption,  // the setup board and the volume window: a slimmer caption
-};
-
-// What the frame takes on each side of its window's content.
-QMargins FrameMargins(FrameLook look);
-
-// Paints the frame of a window whose outer edge is `outer`: a raised border and a caption bar
-// that shows `caption`.
-void PaintWindowFrame(QPainter& painter, const QRect& outer, const QString& caption,
-                      FrameLook look);
 
 // A window on the desk in a frame of its own. Its controls are laid out in client(), at their
 // design places; the frame around them shows the window's title.

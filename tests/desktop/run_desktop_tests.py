@@ -44,6 +44,8 @@ QUIT_TITLE = "Discora - Confirm Quit"
 NEW_GAME_BOX = "Discora - New Game"
 TUTOR_BOX = "Discora - Tutor"
 OPEN_TITLE = "Open Game"
+SAVE_TITLE = "Save Game"
+SAVED_TITLE = "Discora - Save File"
 HELP_TITLE = "Discora Help"
 ALREADY_RUNNING = "Discora is already running."
 
@@ -188,17 +190,33 @@ class Game:
             self.expect_running(after)
             raise CaseFailure(f'no "{title}" {after}') from None
 
+    def holds_keys(self, title):
+        """Whether the box, dialog or help with that title (a frame on the backdrop, found by its
+        accessible name) holds the keys: the display server gives them to the backdrop, where it
+        tells, and the control with the focus lies inside the frame."""
+        box = self.find(title, prefix=title == HELP_TITLE)
+        if box is None or self.session.holds_keys(self.pid, TITLE) is False:
+            return False
+        return box.has("focused") or any(a.has("focused") for a in self.session.inside(box))
+
+    def wait_keys(self, title, after):
+        self.expect_box(title, after, timeout=15)
+        try:
+            wait_for(f'"{title}" to hold the keys', lambda: self.holds_keys(title), timeout=8)
+        except CaseFailure:
+            self.shot("without-keys")
+            raise CaseFailure(f'"{title}" does not hold the keys {after}') from None
+
     def answer(self, title, key):
-        """Answers the box with a key (n, y, Return, Escape) and waits for it to close. Where the
-        box does not hold the keys (sway's full-screen rule; boxes_take_keys tells) the player
-        first clicks into it: the keyboard is given to it."""
-        self.click_into(title)
+        """Answers the box with a key alone (n, y, Return, Escape), once it holds the keys, and
+        waits for it to close."""
+        self.wait_keys(title, "before it is answered")
         self.session.key(key)
         self.gone(title)
 
     def click_into(self, title):
-        """Gives the keys to the program's window with that title when it lacks them, as a
-        player's click into it would."""
+        """Gives the keys to the program's top-level window with that title (a box shown before
+        the backdrop) when it lacks them, as a player's click into it would."""
         if self.session.holds_keys(self.pid, title) is False:
             self.session.focus_window(self.pid, title)
             wait_for(f'"{title}" to hold the keys',
@@ -211,7 +229,7 @@ class Game:
         self.answer(QUIT_TITLE, "n")
 
     def answer_quit_yes(self):
-        self.click_into(QUIT_TITLE)
+        self.wait_keys(QUIT_TITLE, "before Yes")
         self.session.key("y")
         wait_for("the program to end after Yes", lambda: not self.program.running(), timeout=15)
         check(self.program.process.returncode == 0,
@@ -490,29 +508,89 @@ def new_game_by_keys(session):
     wait_for("the game window after Space on Begin", game.window, timeout=20)
 
 
-# Not on sway: it shows a dialog of a full-screen window above it but leaves the keys with the
-# full-screen window, and asks for the dialog's own activation turn into an urgency mark (its
-# focus_on_window_activation setting); the player clicks the box first.
-@case("boxes_take_keys", X11)
+@case("boxes_take_keys", INPUT)
 def boxes_take_keys(session):
-    """The quit question, the New Game box and the Open Game file dialog each hold the keyboard
-    focus as they open, so that a key answers them (where the server tells the focus)."""
+    """Every box and dialog holds the keys as it opens and is answered by keys alone: the New
+    Game box by Escape, Open Game by Escape, Save Game by typing a name and Return (and its
+    result box by Return), the help by Escape, which gives the keys back to the game; then the
+    quit question by Escape and Y."""
     game = Game(session)
     game.begin()
-    lacking = []
-    for opener, title, answer in (("Escape", QUIT_TITLE, "n"), ("ctrl+n", NEW_GAME_BOX, "Escape"),
-                                  ("ctrl+o", OPEN_TITLE, "Escape")):
+    for opener, title in (("ctrl+n", NEW_GAME_BOX), ("ctrl+o", OPEN_TITLE)):
         session.key(opener)
-        game.expect_box(title, f"after {opener}", timeout=15)
-        holds = settle(lambda: session.holds_keys(game.pid, title))
-        if holds is None:
-            raise Skip(f"{session.name} does not tell which window holds the keys")
-        if not holds:
-            focused = [str(t) for t in session.toplevels(game.pid) if t.focused]
-            lacking.append(f'"{title}" (the keys are with {focused or "no window of the game"})')
-            game.shot("box-without-keys")
-        game.answer(title, answer)
-    check(not lacking, "these do not hold the keys as they open: " + "; ".join(lacking))
+        game.wait_keys(title, f"after {opener}")
+        game.shot(title.replace(" ", "-"))
+        game.answer(title, "Escape")
+    session.key("ctrl+s")
+    game.wait_keys(SAVE_TITLE, "after ctrl+s")
+    saved = os.path.join(game.program.folder, "keys-alone")
+    session.type_text(saved)
+    game.shot("save-game-named")
+    session.key("Return")
+    game.gone(SAVE_TITLE)
+    game.answer(SAVED_TITLE, "Return")
+    check(os.path.isfile(saved + ".dsc"), f"no saved game at {saved}.dsc after Return")
+    session.key("F1")
+    game.wait_keys(HELP_TITLE, "after F1")
+    game.shot("help")
+    game.answer(HELP_TITLE, "Escape")
+    session.key("Escape")
+    game.expect_quit_question("after the help was closed by Escape: the keys are not back")
+    game.answer_quit_yes()
+
+
+@case("close_request_during_quit_question", INPUT)
+def close_request_during_quit_question(session):
+    """A close request while the quit question is open answers nothing and opens nothing: the one
+    question stays, with the keys, and one No puts it away."""
+    game = Game(session)
+    session.game_pid = game.pid
+    game.begin()
+    session.key("Escape")
+    game.wait_keys(QUIT_TITLE, "after Escape")
+    for way, ask in close_ways(session):
+        ask()
+        questions = settle(lambda: len(game.find_all(QUIT_TITLE)))
+        game.expect_running(f"after {way} during the quit question")
+        check(questions == 1, f"{questions} quit questions after {way} during the question")
+        game.wait_keys(QUIT_TITLE, f"after {way} during the question")
+    game.answer_quit_no()
+    check(not settle(lambda: game.find(QUIT_TITLE)), "a second quit question after No")
+    session.key("Escape")
+    game.expect_quit_question("after the question was answered No")
+    game.answer_quit_no()
+
+
+@case("file_handed_over_during_box", INPUT)
+def file_handed_over_during_box(session):
+    """A saved game handed to the running copy while its quit question is open is refused with a
+    notice above the question, which keeps the keys; a key puts the notice away and does nothing
+    else, and the question is answered as before."""
+    game = Game(session)
+    game.begin()
+    session.key("Escape")
+    game.wait_keys(QUIT_TITLE, "after Escape")
+    handed = os.path.join(game.program.folder, "handed.dsc")
+    with open(handed, "w") as f:
+        f.write("a saved game\n")
+    session.give(handed)
+    second = Game(session, folder=game.program.folder, label="second", args=[handed])
+    wait_for("the second copy to end", lambda: not second.program.running(), timeout=20)
+    notice = game.wait(ALREADY_RUNNING, prefix=True, timeout=10)
+    check("cannot open" in notice.name, f'the notice says "{notice.name}"')
+    game.shot("notice-over-question")
+    check(len(game.find_all(QUIT_TITLE)) == 1, "the quit question is not there once")
+    check(not game.find("Do you want to load player settings from the game file?"),
+          "the handed file is being loaded behind the question")
+    game.wait_keys(QUIT_TITLE, "with the notice above it")
+    session.key("Escape")
+    game.gone(ALREADY_RUNNING)
+    check(settle(lambda: len(game.find_all(QUIT_TITLE))) == 1,
+          "the key that put the notice away answered the quit question")
+    game.answer_quit_no()
+    session.key("Escape")
+    game.expect_quit_question("after the question was answered No")
+    game.answer_quit_no()
 
 
 @case("escape_after_menu", INPUT)
@@ -567,13 +645,11 @@ def keys_after_file_dialog(session):
 
 @case("help_f1", INPUT)
 def help_f1(session):
-    """F1 over the game window opens the help in a window of its own, beside the backdrop."""
+    """F1 over the game window opens the help on the backdrop beside the game window."""
     game = Game(session)
     game.begin()
     session.key("F1")
-    help_window = wait_for("the help window",
-                           lambda: [f for f in session.frames(game.pid)
-                                    if f.name.startswith(HELP_TITLE)], timeout=15)[0]
+    help_window = game.wait(HELP_TITLE, prefix=True, timeout=15)
     check(help_window.width > 0 and help_window.height > 0, f"the help window is {help_window}")
     game.shot("help")
     check(game.window() is not None, "the game window went out of sight when the help opened")
@@ -717,19 +793,12 @@ def second_copy(session):
     if minimised:
         wait_for("the first copy's backdrop back at the front",
                  lambda: session.toplevels(game.pid), timeout=5)
-    boxes = [t for t in session.toplevels(game.pid) if t.name == TITLE and not t.fullscreen
-             and (t.width, t.height) != SCREEN]
-    check(not session.toplevels(game.pid) or (boxes and all(b.visible for b in boxes)),
-          f"{session.name} does not show the notice: "
-          f"{[str(t) for t in session.toplevels(game.pid)]}")
+    tops = session.toplevels(game.pid)
+    check(not tops or (len(tops) == 1 and tops[0].fullscreen),
+          f"the notice is not on the backdrop: {session.name} shows {[str(t) for t in tops]}")
     game.shot("already-running")
-    if session.name == "sway":
-        # Its place is the compositor's (the box reports none of its own): a player's click
-        # gives it the keys, and Return answers it.
-        session.run(["swaymsg", f'[pid={game.pid} title="^{TITLE}$" floating] focus'])
-        session.key("Return")
-    else:
-        session.click_on(game.wait("OK", timeout=5))
+    # The notice leaves the keys where they were and goes at the next key.
+    session.key("Return")
     game.gone(ALREADY_RUNNING)
     check(game.window() is not None, "the first copy's game window is out of sight")
 

@@ -1,4 +1,4 @@
-#include "widgets/fonts.h"
+#include "platform/fonts.h"
 
 namespace discora {
 
