@@ -134,7 +134,11 @@ class Game:
                         timeout=timeout)
 
     def gone(self, name, role=None, timeout=10):
-        self.session.wait_gone(name, role, self.pid, timeout)
+        if name == HELP_TITLE:  # its title goes on with the page's
+            wait_for("the help to go", lambda: self.find(name, role, prefix=True) is None,
+                     timeout=timeout)
+        else:
+            self.session.wait_gone(name, role, self.pid, timeout)
 
     def expect_running(self, when):
         if not self.program.running():
@@ -185,7 +189,7 @@ class Game:
     def expect_box(self, title, after, timeout=8):
         self.expect_running(after)
         try:
-            return self.wait(title, timeout=timeout)
+            return self.wait(title, timeout=timeout, prefix=title == HELP_TITLE)
         except CaseFailure:
             self.expect_running(after)
             raise CaseFailure(f'no "{title}" {after}') from None
@@ -564,8 +568,9 @@ def close_request_during_quit_question(session):
 @case("file_handed_over_during_box", INPUT)
 def file_handed_over_during_box(session):
     """A saved game handed to the running copy while its quit question is open is refused with a
-    notice above the question, which keeps the keys; a key puts the notice away and does nothing
-    else, and the question is answered as before."""
+    notice above the question, which keeps the keys; the notice goes at a key (or by itself) and
+    the question is answered as before. (That the key does nothing else is held headless: here
+    the notice may go by itself before a key arrives.)"""
     game = Game(session)
     game.begin()
     session.key("Escape")
@@ -583,10 +588,12 @@ def file_handed_over_during_box(session):
     check(not game.find("Do you want to load player settings from the game file?"),
           "the handed file is being loaded behind the question")
     game.wait_keys(QUIT_TITLE, "with the notice above it")
-    session.key("Escape")
+    # Any key puts the notice away, if it has not gone by itself meanwhile; Shift, which would do
+    # nothing to the question either way.
+    session.key("Shift_L")
     game.gone(ALREADY_RUNNING)
     check(settle(lambda: len(game.find_all(QUIT_TITLE))) == 1,
-          "the key that put the notice away answered the quit question")
+          "the quit question went with the notice")
     game.answer_quit_no()
     session.key("Escape")
     game.expect_quit_question("after the question was answered No")
