@@ -140,10 +140,11 @@ void CheckGameOver(GameState& g, GameWindow& window, std::int16_t mode) {
     } else {
         result = "It's a draw...Game Over.";
     }
+    // Set before the box, so that no word of the last move or suggestion stands under it.
+    window.SetStatus("GAME OVER. Click Game-New to begin a new game.");
     window.MessageBox(result, MsgIcon::Information, MsgButtons::Ok, "Discora");
     window.NormalPointer();
     window.EnableSuggestMove(false);
-    window.SetStatus("GAME OVER. Click Game-New to begin a new game.");
 }
 
 std::int16_t CheckPass(GameState& g, GameWindow& window) {

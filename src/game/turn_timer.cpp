@@ -6,14 +6,17 @@
 #include "brain/search.h"
 #include "core/play.h"
 #include "core/rules.h"
+#include "files/transcript.h"
 #include "game/transitions.h"
 
 namespace discora {
 
 namespace {
 
+// Row and column as the screen counts them, then the square's name as the move list gives it.
 std::string SquareText(const GameState& g) {
-    return "(row " + std::to_string(g.BestRow) + ",column " + std::to_string(g.BestCol) + ")";
+    return "(row " + std::to_string(g.BestRow) + ",column " + std::to_string(g.BestCol) +
+           " \u2013 " + SquareName(g.BestCol, g.BestRow) + ")";
 }
 
 bool SquareChosen(const GameState& g) {

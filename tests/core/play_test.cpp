@@ -13,9 +13,9 @@ namespace discora {
 namespace {
 
 using test::BoardFromPicture;
-using test::StartBoard;
 using test::PictureOf;
 using test::RecordingWindow;
+using test::StartBoard;
 
 class PlayerMoveTest : public ::testing::Test {
   protected:
@@ -134,7 +134,8 @@ TEST_F(PlayerMoveTest, LastSquareEndsTheGameWithoutSwitching) {
     EXPECT_EQ(g.CurPlayer, 0);
     const auto messages = window.Only("message");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(window.log.back(), "status GAME OVER. Click Game-New to begin a new game.");
+    EXPECT_EQ(window.Only("status").back(),
+              "status GAME OVER. Click Game-New to begin a new game.");
     // After the end every square is refused.
     window.Clear();
     g.GameOver = kFalse;

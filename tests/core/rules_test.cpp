@@ -13,8 +13,8 @@ namespace {
 
 using test::BoardFromPicture;
 using test::PictureOf;
-using test::StartBoard;
 using test::RecordingWindow;
+using test::StartBoard;
 
 std::vector<std::string> LegalSquares(const BoardArray& board, int side) {
     std::vector<std::string> out;
@@ -430,11 +430,11 @@ TEST(CheckGameOver, ResultsAndTheQuietCase) {
         RecordingWindow window;
         CheckGameOver(g, window, 0);
         EXPECT_EQ(g.GameOver, kTrue);
-        EXPECT_EQ(
-            window.log,
-            (std::vector<std::string>{
-                "veil shown", std::string("message information [Discora] ") + c.message, "normal",
-                "sugmov off", "status GAME OVER. Click Game-New to begin a new game."}));
+        EXPECT_EQ(window.log,
+                  (std::vector<std::string>{
+                      "veil shown", "status GAME OVER. Click Game-New to begin a new game.",
+                      std::string("message information [Discora] ") + c.message, "normal",
+                      "sugmov off"}));
     }
     GameState g;
     g.GameOver = kTrue;
@@ -488,13 +488,14 @@ TEST(NextTurn, NeitherSideCanMoveEndsTheGame) {
     NextTurn(g, window);
     EXPECT_EQ(g.TimerJob, kNoJob);
     EXPECT_EQ(g.GameOver, kTrue);
-    EXPECT_EQ(window.log,
-              (std::vector<std::string>{
-                  "message exclamation [Discora] White has no legal move...Blacks turn.",
-                  "status Blacks turn...", "side black",
-                  "message exclamation [Discora] Black has no legal move...Whites turn.",
-                  "veil shown", "message information [Discora] White wins...Game Over.", "normal",
-                  "sugmov off", "status GAME OVER. Click Game-New to begin a new game."}));
+    EXPECT_EQ(
+        window.log,
+        (std::vector<std::string>{
+            "message exclamation [Discora] White has no legal move...Blacks turn.",
+            "status Blacks turn...", "side black",
+            "message exclamation [Discora] Black has no legal move...Whites turn.", "veil shown",
+            "status GAME OVER. Click Game-New to begin a new game.",
+            "message information [Discora] White wins...Game Over.", "normal", "sugmov off"}));
 }
 
 TEST(NextTurn, TwoPlayerGamePostsNoJob) {

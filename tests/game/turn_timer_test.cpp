@@ -12,9 +12,9 @@ namespace discora {
 namespace {
 
 using test::BoardFromPicture;
-using test::StartBoard;
 using test::RecordingControls;
 using test::RecordingWindow;
+using test::StartBoard;
 
 class TurnTimerTest : public ::testing::Test {
   protected:
@@ -43,9 +43,12 @@ TEST_F(TurnTimerTest, ComputerMoveIsShownOnOneTickAndPlayedOnTheNext) {
     EXPECT_EQ(g.TimerJob, kComputerSquareShown);
     ASSERT_NE(g.BestCol, 0);
     EXPECT_EQ(g.Board(g.BestCol, g.BestRow), Cell::Highlight);
-    const std::string moving = "status Moving at : (row " + std::to_string(g.BestRow) + ",column " +
-                               std::to_string(g.BestCol) + ")";
-    EXPECT_TRUE(Logged(moving));
+    std::string moving = "status Moving at : (row " + std::to_string(g.BestRow) + ",column " +
+                         std::to_string(g.BestCol) + " \u2013 ";
+    const auto said = std::find_if(window.log.begin(), window.log.end(),
+                                   [&](const auto& line) { return line.rfind(moving, 0) == 0; });
+    ASSERT_NE(said, window.log.end());
+    moving = *said;
     // The search runs with the file commands and the options out of reach.
     EXPECT_LT(Index("timer off"), Index("status Computing a move....Please wait......"));
     EXPECT_LT(Index("Save disabled"), Index("busy"));
@@ -95,6 +98,33 @@ TEST_F(TurnTimerTest, PassAfterTheComputersMoveStartsTheNextSearchInTheSameTick)
     EXPECT_EQ(g.TimerJob, kComputerSquareShown);
 }
 
+TEST_F(TurnTimerTest, StatusNamesTheSquareOnTheScreenAndAsTheMoveListDoes) {
+    // Each board leaves the side to move one square, so the search cannot choose another.
+    struct Case {
+        int job;
+        int side;
+        const char* board;
+        const char* status;
+    };
+    for (const Case& c : {
+             Case{kComputerToMove, 1,
+                  "........\n........\n........\n........\n.....WB.\n........\n........\n"
+                  "........\n",
+                  "status Moving at : (row 5,column 8 \u2013 a5)"},
+             Case{kSuggestionRequested, 0,
+                  "........\n........\n.WB.....\n........\n........\n........\n........\n"
+                  "........\n",
+                  "status Move suggested at : (row 3,column 1 \u2013 h3)"},
+         }) {
+        g.Board = BoardFromPicture(c.board);
+        g.CurPlayer = static_cast<std::int16_t>(c.side);
+        g.TimerJob = static_cast<std::int16_t>(c.job);
+        window.Clear();
+        TurnTimerTick(g, window, controls);
+        EXPECT_EQ(window.Only("status").back(), c.status);
+    }
+}
+
 TEST_F(TurnTimerTest, NoMoveForTheSideToMove) {
     g.Board = BoardFromPicture(
         "WWWW....\n"
@@ -124,9 +154,11 @@ TEST_F(TurnTimerTest, SuggestionAtExpertShownThenTakenOff) {
     EXPECT_EQ(g.TimerJob, kSuggestionShown);
     const int col = g.BestCol, row = g.BestRow;
     EXPECT_EQ(g.Board(col, row), Cell::Highlight);
-    EXPECT_EQ(window.Only("status").back(), "status Move suggested at : (row " +
-                                                std::to_string(row) + ",column " +
-                                                std::to_string(col) + ")");
+    EXPECT_EQ(window.Only("status").back().rfind("status Move suggested at : (row " +
+                                                     std::to_string(row) + ",column " +
+                                                     std::to_string(col) + " \u2013 ",
+                                                 0),
+              0u);
     window.Clear();
     TurnTimerTick(g, window, controls);
     EXPECT_EQ(window.log.at(1), "delay 1000");

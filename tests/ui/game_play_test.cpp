@@ -32,6 +32,11 @@ TEST_F(GameWindowTest, WholeGameAgainstTheComputer) {
     ASSERT_EQ(game.CompPlayer, 1);
     bool sawComputerSquare = false;
     int userMoves = 0;
+    // What the status line says while the result is on the screen.
+    QString statusUnderResult;
+    services.onMessage = [&](const std::string& text) {
+        if (text.find("Game Over.") != std::string::npos) statusUnderResult = form->statusText();
+    };
     while (!form->veilShown()) {
         ASSERT_TRUE(WaitUntil([&] {
             if (game.TimerJob == kComputerSquareShown && !sawComputerSquare) {
@@ -58,6 +63,7 @@ TEST_F(GameWindowTest, WholeGameAgainstTheComputer) {
     EXPECT_EQ(form->whiteScoreText().toInt(), game.WhiteCount);
     EXPECT_EQ(form->blackScoreText().toInt(), game.BlackCount);
     EXPECT_EQ(form->statusText(), "GAME OVER. Click Game-New to begin a new game.");
+    EXPECT_EQ(statusUnderResult, "GAME OVER. Click Game-New to begin a new game.");
     EXPECT_FALSE(form->action(Menu::SuggestMove)->isEnabled());
 }
 

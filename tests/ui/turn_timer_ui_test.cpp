@@ -11,8 +11,9 @@ TEST_F(GameWindowTest, TenSuggestionsThenRefusal) {
         ASSERT_TRUE(WaitUntil([&] { return game.TimerJob == kSuggestionShown; }));
         const int col = game.BestCol, row = game.BestRow;
         EXPECT_EQ(game.Board(col, row), Cell::Highlight);
-        EXPECT_EQ(form->statusText(),
-                  QString("Move suggested at : (row %1,column %2)").arg(row).arg(col));
+        EXPECT_TRUE(form->statusText().startsWith(
+            QString("Move suggested at : (row %1,column %2 \u2013 ").arg(row).arg(col)))
+            << form->statusText().toStdString();
         ASSERT_TRUE(WaitUntil([&] { return game.TimerJob == kNoJob; }));
         EXPECT_EQ(game.Board(col, row), Cell::Empty);
     }
