@@ -5,6 +5,8 @@
 
 #include "core/rules.h"
 #include "files/transcript.h"
+#include "game/input_gate.h"
+#include "game/new_game.h"
 #include "game/transitions.h"
 
 namespace discora {
@@ -37,6 +39,14 @@ void GoForwardTo(GameFlow& flow, std::size_t count) {
 
 int ComputerSide(const GameState& g) {
     return g.GameMode == 1 ? g.CompPlayer : -1;
+}
+
+bool CanUndo(const GameState& g) {
+    return InputTaken(g, Input::History) && UndoTarget(g.History, ComputerSide(g)).has_value();
+}
+
+bool CanRedo(const GameState& g) {
+    return InputTaken(g, Input::History) && RedoTarget(g.History, ComputerSide(g)).has_value();
 }
 
 bool UndoMove(GameFlow& flow) {
@@ -75,6 +85,7 @@ bool PasteGame(GameFlow& flow, const std::string& text) {
                                MsgButtons::Ok, "Discora - Paste Game");
         return false;
     }
+    if (!EndOfGameAgreed(flow)) return false;
     const PlayedTranscript& game = std::get<PlayedTranscript>(read);
     GameState& g = flow.g;
     g.History.Start(game.start);

@@ -61,15 +61,17 @@ void FreshGame(GameFlow& flow) {
     DeleteSafetyCopy(flow.g);
 }
 
+bool EndOfGameAgreed(GameFlow& flow) {
+    return flow.window.GameOverVeilShown() ||
+           flow.window.MessageBox("This will end your current game.", MsgIcon::Exclamation,
+                                  MsgButtons::OkCancel, "Discora - New Game") == MsgResult::Ok;
+}
+
 void NewGameClick(GameFlow& flow) {
-    if (flow.window.GameOverVeilShown()) {
-        FreshGame(flow);
-        flow.window.ShowGameOverVeil(false);
-        return;
-    }
-    if (flow.window.MessageBox("This will end your current game.", MsgIcon::Exclamation,
-                               MsgButtons::OkCancel, "Discora - New Game") == MsgResult::Ok)
-        FreshGame(flow);
+    const bool ended = flow.window.GameOverVeilShown();
+    if (!EndOfGameAgreed(flow)) return;
+    FreshGame(flow);
+    if (ended) flow.window.ShowGameOverVeil(false);
 }
 
 }  // namespace discora

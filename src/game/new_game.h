@@ -29,6 +29,10 @@ void BeginGame(GameState& g, GameWindow& window, GameControls& controls,
 // closed, a new game from the dialog, and the safety copy deleted.
 void FreshGame(GameFlow& flow);
 
+// Whether the game on the board may be replaced: at once after its end, else when the player
+// answers OK to "This will end your current game.".
+bool EndOfGameAgreed(GameFlow& flow);
+
 // Game ▸ New: at once after the end of a game, else once the player confirms.
 void NewGameClick(GameFlow& flow);
 

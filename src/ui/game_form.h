@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/game_controls.h"
 #include "core/game_state.h"
@@ -156,7 +157,8 @@ class Form2 : public QMainWindow,
     // Undo, Redo, Copy Game, Paste Game and the move list.
     void HistoryMenu(Menu item);
     void ShowMoveList(bool shown);
-    // Brings the move list (when it is shown) and the board's marks up to the game.
+    // Brings the move list (when it is shown), the board's marks and whether Undo and Redo
+    // can act up to the game.
     void RefreshMoveList();
     // Show Last Move, Show Legal Moves and the move list as the player left them.
     void LoadViewOptions();
@@ -173,6 +175,22 @@ class Form2 : public QMainWindow,
     // the screen: about its centre or from its top left corner, wholly on the screen where it
     // fits. The other windows on the desk keep their places beside it.
     void FitToContent(bool keepCentre);
+    // The window at the largest zoom up to the present one that fits on the screen and beside
+    // the open tool windows, sized to its content; its place is left to the caller.
+    void SizeToContent();
+    // The window sized to its content and at its place on the screen as it is now: centred, or
+    // at the left while the tutor is open; the tool windows at theirs. The zoom that the tool
+    // windows held back comes back once they are closed.
+    void PlaceOnScreen();
+    // The setup board and the tutor, where open.
+    std::vector<QWidget*> ToolWindows() const;
+    bool toolWindowsOpen() const;
+    // The widest the window may be to stand beside the open tool windows.
+    int RoomBesideToolWindows() const;
+    // Moves the window off a tool window it overlaps, into the wider strip beside it.
+    void StandClearOfToolWindows();
+    bool FitsOnScreen(QSize size) const;
+    // Whether the window at `percent` fits on the screen and beside the open tool windows.
     bool ZoomFits(int percent) const;
     // Zoom In where a larger step fits on the screen, Zoom Out and Actual Size above 100 %.
     void EnableZoomEntries();
@@ -196,6 +214,8 @@ class Form2 : public QMainWindow,
     std::unique_ptr<TutorSession> tutorSession_;
     QTimer Timer1;           // the turn timer
     int layoutPercent_ = 0;  // the zoom the content is laid out at
+    // The zoom the player chose, while the tool windows hold it back; else 0.
+    int zoomBeforeToolWindows_ = 0;
     bool busy_ = false;
     // The new-game dialog's quit button reads "Quit" the first time and " &Quit" later on.
     QString quitCaption_ = "Quit";

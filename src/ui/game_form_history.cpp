@@ -79,13 +79,15 @@ void Form2::ShowMoveList(bool shown) {
     }
     moveList_->setVisible(shown);
     RefreshMoveList();
-    // The window is as wide as the board and the list beside it.
-    FitToContent(false);
+    // The window is as wide as the board and the list beside it, about its centre.
+    FitToContent(true);
 }
 
 void Form2::RefreshMoveList() {
     const auto marks = BoardMarks(g_);
     for (int index = 1; index <= 64; ++index) grid(index)->setMark(marks[index - 1]);
+    menus_->SetEnabled(Menu::UndoMove, CanUndo(g_));
+    menus_->SetEnabled(Menu::RedoMove, CanRedo(g_));
     if (!moveList_ || !moveList_->isVisible()) return;
     moveList_->Show(MoveListRows(g_.History), CurrentRow(g_.History));
 }

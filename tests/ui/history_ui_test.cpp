@@ -102,12 +102,79 @@ TEST_F(HistoryUiTest, CopyAndPasteThroughTheClipboard) {
     EXPECT_EQ(game.History.Size(), 3u);
 
     QApplication::clipboard()->setText("f5d6c3d3c4f4");
-    Trigger(Menu::PasteGame);
+    Trigger(Menu::PasteGame);  // OK to the question
     EXPECT_EQ(game.History.Size(), 6u);
     EXPECT_EQ(form->statusText(), "Blacks turn...");
     Trigger(Menu::UndoMove);
     Trigger(Menu::CopyGame);
     EXPECT_EQ(QApplication::clipboard()->text(), "f5d6c3d3c4");
+}
+
+TEST_F(HistoryUiTest, PasteAsksAsNewDoesWhileTheGameIsInProgress) {
+    const std::string question =
+        "message exclamation [Discora - New Game] This will end your current game.";
+    StartGame({.againstComputer = false});
+    Click("f5");
+    const std::string board = PictureOf(game.Board);
+    QApplication::clipboard()->setText("f5d6c3");
+    services.answers = {MsgResult::Cancel};
+    Trigger(Menu::PasteGame);
+    EXPECT_EQ(services.Messages().back(), question);
+    EXPECT_EQ(PictureOf(game.Board), board);
+    EXPECT_EQ(game.History.Size(), 1u);
+
+    // New asks the same question in the same box.
+    services.answers = {MsgResult::Cancel};
+    Trigger(Menu::New);
+    EXPECT_EQ(services.Messages().back(), question);
+
+    services.answers = {MsgResult::Ok};
+    Trigger(Menu::PasteGame);
+    EXPECT_EQ(game.History.Size(), 3u);
+    // The pasted game's history is the one Undo goes back through.
+    Trigger(Menu::UndoMove);
+    Trigger(Menu::CopyGame);
+    EXPECT_EQ(QApplication::clipboard()->text(), "f5d6");
+
+    // After the end of a game nothing is left to lose: no question.
+    services.answers = {MsgResult::Ok};
+    QApplication::clipboard()->setText("e6f4e3f6g5d6e7f5c5");
+    Trigger(Menu::PasteGame);
+    ASSERT_TRUE(form->veilShown());
+    const std::size_t asked = services.Messages().size();
+    QApplication::clipboard()->setText("f5d6c3d3");
+    Trigger(Menu::PasteGame);
+    EXPECT_EQ(services.Messages().size(), asked);
+    EXPECT_EQ(game.History.Size(), 4u);
+    EXPECT_FALSE(form->veilShown());
+}
+
+TEST_F(HistoryUiTest, UndoAndRedoAreEnabledOnlyWithSomethingToTakeBackOrPlayAgain) {
+    const auto entries = [this] {
+        return std::pair(form->action(Menu::UndoMove)->isEnabled(),
+                         form->action(Menu::RedoMove)->isEnabled());
+    };
+    using Entries = std::pair<bool, bool>;
+    StartGame({.againstComputer = false});
+    EXPECT_EQ(entries(), Entries(false, false)) << "a new game";
+    Click("f5");
+    EXPECT_EQ(entries(), Entries(true, false)) << "after a move";
+    Trigger(Menu::UndoMove);
+    EXPECT_EQ(entries(), Entries(false, true)) << "back at the start";
+    Trigger(Menu::RedoMove);
+    EXPECT_EQ(entries(), Entries(true, false)) << "played again";
+    Trigger(Menu::SetupBoard);
+    ASSERT_TRUE(form->setupBoard());
+    EXPECT_EQ(entries(), Entries(false, false)) << "setup mode";
+}
+
+TEST_F(HistoryUiTest, UndoWaitsForThePlayersFirstMoveAgainstTheComputer) {
+    StartGame({.userBlack = false});  // the computer opens
+    ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
+    ASSERT_EQ(game.History.Size(), 1u);
+    EXPECT_FALSE(form->action(Menu::UndoMove)->isEnabled())
+        << "the computer's move is not the player's";
+    EXPECT_FALSE(form->action(Menu::RedoMove)->isEnabled());
 }
 
 TEST_F(HistoryUiTest, TheMoveListFollowsTheGameAndItsClicksGoBackAndForward) {
