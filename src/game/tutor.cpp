@@ -1,6 +1,7 @@
 #include "game/tutor.h"
 
 #include "core/rules.h"
+#include "game/transitions.h"
 #include "game/tutor_script.h"
 
 namespace discora {
@@ -42,6 +43,8 @@ void TutorSession::Load() {
     g.Board(5, 4) = Cell::White;
     g.Board(4, 5) = Cell::White;
     g.Board(5, 5) = Cell::Black;
+    // The move list starts afresh with the lesson's board.
+    StartHistory(g);
     flow_.controls.DrawBoard();
     g.TutorState = TutorMode::Scripted;
     CountCounters(g, &flow_.window, kTrue);
@@ -89,6 +92,8 @@ void TutorSession::RunStep(int index) {
             panel_.EnableNext(false);
             break;
     }
+    // A board the script has set is where the moves of the list start from.
+    if (step.clearBoard || !step.placements.empty()) StartHistory(g);
 }
 
 void TutorSession::BoardClicked() {

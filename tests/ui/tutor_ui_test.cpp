@@ -1,5 +1,6 @@
 // The tutor on the real game window: the walk through its script, the free play and Close.
 #include <QLabel>
+#include <QListWidget>
 #include <QTextEdit>
 
 #include "drawn_board.h"
@@ -7,6 +8,7 @@
 #include "platform/screen.h"
 #include "support/board_picture.h"
 #include "ui/backdrop.h"
+#include "ui/move_list.h"
 #include "widgets/label_button.h"
 #include "widgets/twips.h"
 
@@ -271,6 +273,26 @@ TEST_F(TutorWindowTest, FreePlayEndsOnTheSeventeenthClickWithoutTheComputersMove
     EXPECT_FALSE(tutor->Image1->isEnabled());
     Next();
     EXPECT_TRUE(tutor->Text1->toPlainText().startsWith("You should now have understood"));
+}
+
+TEST_F(TutorWindowTest, TheMoveListStartsAfreshWithTheLessonAndFollowsItsBoard) {
+    StartGame({.againstComputer = false});
+    form->action(Menu::MoveList)->trigger();
+    ClickSquare(FirstLegalSquare());
+    ClickSquare(FirstLegalSquare());
+    QListWidget* lines = form->moveList()->list();
+    ASSERT_EQ(lines->count(), 3);
+    ASSERT_NE(StartTutor(), nullptr);
+    EXPECT_EQ(lines->count(), 1) << "the old game's moves are gone";
+    // The script sets its boards without moves to list.
+    for (int i = 0; i <= 8; ++i) {
+        Next();
+        EXPECT_EQ(lines->count(), 1) << "after Next " << i + 1;
+    }
+    ClickSquare(kFreePlaySquare);
+    ASSERT_EQ(game.Board(6, 4), Cell::Black);
+    ASSERT_GE(lines->count(), 2);
+    EXPECT_EQ(lines->item(1)->text(), "1. Black c4");
 }
 
 TEST_F(TutorWindowTest, CloseAsksBeforeTheEndAndGivesTheGameBack) {
