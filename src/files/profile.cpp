@@ -71,6 +71,13 @@ std::optional<std::string_view> KeyName(std::string_view line) {
 
 }  // namespace
 
+std::string ProfileValueText(std::string_view value) {
+    const bool blankAtAnEnd = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+    if (blankAtAnEnd || WithoutQuotes(value).size() != value.size())
+        return "\"" + std::string(value) + "\"";
+    return std::string(value);
+}
+
 Profile::Profile(std::string_view text) : text_(text) {
     const std::string_view all(text_);
     const auto span = [&all](std::string_view part) {

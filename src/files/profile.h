@@ -44,6 +44,11 @@ class Profile {
     std::vector<Entry> entries_;
 };
 
+// A value as it is written behind "key=" so that the reader above gives it back unchanged: as it
+// stands, or in double quotation marks when the reader would otherwise drop its leading or
+// trailing blanks (a key of one space) or a pair of quotation marks around it.
+std::string ProfileValueText(std::string_view value);
+
 // Sets key in section of the profile text, as the Windows profile writer does: an existing key
 // line gets the new value, a new key goes at the end of its section, and a new section at the end
 // of the text. Lines are ended with CR LF.

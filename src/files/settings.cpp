@@ -118,7 +118,7 @@ std::string Written(const GameState& g, const SettingRow& row) {
         case Kind::Text:
             break;
     }
-    return g.*row.text;
+    return ProfileValueText(g.*row.text);
 }
 
 }  // namespace

@@ -57,6 +57,36 @@ TEST(Profile, GetCutsToNineCharactersAndFallsBack) {
     EXPECT_EQ(profile.Get("KeyBoard", "Right", "0123456789"), "012345678");
 }
 
+TEST(ProfileValueText, EveryValueComesBackAsItWasAndOnlyTheLostOnesAreQuoted) {
+    struct Case {
+        std::string value;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"A", "A"},
+        {"", ""},
+        {"=", "="},
+        {";", ";"},
+        {"\"", "\""},
+        {"'", "'"},
+        {"a b", "a b"},
+        {"\"2", "\"2"},
+        {" ", "\" \""},
+        {"\t", "\"\t\""},
+        {" A", "\" A\""},
+        {"A ", "\"A \""},
+        {"\"x\"", "\"\"x\"\""},
+        {"'y'", "\"'y'\""},
+        {"\"\"", "\"\"\"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.value + "]");
+        EXPECT_EQ(ProfileValueText(c.value), c.written);
+        const std::string text = ProfileWithValue("", "KeyBoard", "LeftClick", c.written);
+        EXPECT_EQ(Profile(text).Find("KeyBoard", "LeftClick"), c.value);
+    }
+}
+
 TEST(ProfileWithValue, ChangesAddsAndAppends) {
     const std::string text =
         "head line\r\n"

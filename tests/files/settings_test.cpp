@@ -306,6 +306,25 @@ TEST_F(Settings, SaveWritesTheCurrentValues) {
     EXPECT_TRUE(window.log.empty());
 }
 
+TEST_F(Settings, ABlankKeyIsWrittenQuotedAndReadBackWhileTheOtherLinesKeepTheirBytes) {
+    GameState blank;
+    blank.TempDir = folder.Path();
+    blank.ClickKey = " ";
+    blank.LeftKey = " ";
+    SaveSettings(blank, window);
+    std::string expected = kDefaultFile;
+    expected.replace(expected.find("LeftClick=Enter"), 15, "LeftClick=\" \"");
+    expected.replace(expected.find("Left=A"), 6, "Left=\" \"");
+    EXPECT_EQ(ReadBytes(ini), expected);
+
+    Load();
+    EXPECT_EQ(g.ClickKey, " ");
+    EXPECT_EQ(g.LeftKey, " ");
+    EXPECT_EQ(Options(g), Options(blank));
+    EXPECT_EQ(ReadBytes(ini), expected) << "read without a rewrite";
+    EXPECT_TRUE(window.log.empty());
+}
+
 TEST_F(Settings, NoMidiTurnsMusicOffWithoutRewrite) {
     midi = false;
     WriteBytes(ini, SettingsFile());

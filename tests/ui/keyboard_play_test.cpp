@@ -1,9 +1,11 @@
 #include <QAction>
+#include <QLineEdit>
 #include <QTest>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "dialogs/keyboard_dialog.h"
 #include "ui/game_fixture.h"
 
 namespace discora::test {
@@ -119,6 +121,30 @@ TEST_F(KeyboardPlayTest, TheClickKeyPlaysTheCursorsSquare) {
         const Cell after = game.Board(IndexColumn(square), IndexRow(square));
         EXPECT_EQ(after != before, c.plays);
     }
+}
+
+TEST_F(KeyboardPlayTest, ASpaceClickKeyChosenInTheDialogStillPlaysAfterARestart) {
+    StartWithKeyboard();
+    form->action(Menu::KeyboardCustom)->trigger();
+    KeyCustom* dialog = OpenWindow<KeyCustom>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Option2->click();
+    QTest::keyClick(dialog->LeftClk, Qt::Key_Space);
+    dialog->OkClick();
+    ASSERT_TRUE(WaitUntil([] { return OpenWindow<KeyCustom>() == nullptr; }));
+    ASSERT_EQ(game.ClickKey, " ");
+    form->EndSession();  // the settings written as Quit writes them
+
+    RestartGameWindow();
+    StartGame();
+    ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
+    EXPECT_EQ(game.ClickKey, " ");
+    ASSERT_EQ(game.KeyboardOn, kTrue);
+    const int square = FirstLegalSquare();
+    ASSERT_NE(square, 0);
+    CursorTo(square);
+    Press(Qt::Key_Space, " ");
+    EXPECT_NE(game.Board(IndexColumn(square), IndexRow(square)), Cell::Empty);
 }
 
 TEST_F(KeyboardPlayTest, AKeyThatClicksAndMovesClicksFirstThenMoves) {
