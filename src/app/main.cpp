@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
     discora::art::KeepPicturesIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     // Docks and task bars pair the window with its launcher by this name.
     QGuiApplication::setDesktopFileName(discora::maker::kAppId);
+    discora::desktop::NameWindowsAfterDesktopEntry(discora::maker::kAppId);
     QApplication::setWindowIcon(discora::art::ProgramIcon());
 
     discora::GameState game;
@@ -109,12 +110,11 @@ int main(int argc, char* argv[]) {
                                        discora::AlreadyRunningCannotLoad(file->toStdString())));
             });
     }
-    // A logout or a shutdown keeps the player's options, as Quit does; the running copy's
-    // socket goes with its listener.
-    discora::SessionEndWatch sessionEnd([&] {
-        listener.reset();
-        window.EndSession();
-    });
+    // However the program ends (Quit, a logout, a shutdown) the running copy's socket goes with
+    // its listener.
+    services.BeforeEnd([&] { listener.reset(); });
+    // A logout or a shutdown keeps the player's options, as Quit does.
+    discora::SessionEndWatch sessionEnd([&] { window.EndSession(); });
     window.Load(startFile);
     return app.exec();
 }

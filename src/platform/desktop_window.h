@@ -10,4 +10,10 @@ namespace discora::desktop {
 // the focused window closes; there the X input focus is set on the window directly.
 void ReturnFocus(QWidget* widget);
 
+// Names every window the program makes from now on after the desktop entry `appId` (its name
+// without ".desktop"), as Wayland's app id names them: on X11 WM_CLASS gets it as both instance
+// and class, so that docks and task bars pair the windows with their launcher whichever way they
+// match. Elsewhere the app id given to Qt does this.
+void NameWindowsAfterDesktopEntry(const char* appId);
+
 }  // namespace discora::desktop

@@ -11,4 +11,6 @@ void ReturnFocus(QWidget* widget) {
     if (!widget->isWindow()) widget->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void NameWindowsAfterDesktopEntry(const char*) {}
+
 }  // namespace discora::desktop

@@ -2,10 +2,13 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/desktop_window.h"
 
@@ -56,7 +59,38 @@ bool Viewable(xcb_connection_t* c, xcb_window_t id) {
     return viewable;
 }
 
+// Sets WM_CLASS on each native window as it is made, after Qt has set its own and before the
+// window is mapped, where a window manager reads it.
+class WindowClassNamer : public QObject {
+  public:
+    WindowClassNamer(const char* appId, QObject* parent)
+        : QObject(parent), value_(std::string(appId) + '\0' + appId + '\0') {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface && watched->isWindowType() &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated) {
+            if (xcb_connection_t* c = Connection()) {
+                const auto id = static_cast<xcb_window_t>(static_cast<QWindow*>(watched)->winId());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLASS,
+                                    XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(value_.size()),
+                                    value_.data());
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::string value_;
+};
+
 }  // namespace
+
+void NameWindowsAfterDesktopEntry(const char* appId) {
+    if (!Connection()) return;
+    qApp->installEventFilter(new WindowClassNamer(appId, qApp));
+}
 
 void ReturnFocus(QWidget* widget) {
     if (!widget || !widget->isVisible()) return;

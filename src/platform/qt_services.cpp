@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "platform/desk_frame.h"
 #include "platform/desktop_mixer.h"
@@ -222,6 +223,7 @@ void QtServices::OpenWebAddress(const std::string& address) {
 }
 
 void QtServices::EndProgram() {
+    if (beforeEnd_) std::exchange(beforeEnd_, nullptr)();
     std::fflush(nullptr);
     std::_Exit(0);
 }

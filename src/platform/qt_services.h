@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <future>
 
 #include "platform/services.h"
@@ -26,6 +27,9 @@ class QtServices : public Services {
         home_ = window;
         board_ = board;
     }
+    // Runs as EndProgram ends the program, before the process goes: what must not outlive it
+    // (the running copy's socket).
+    void BeforeEnd(std::function<void()> step) { beforeEnd_ = std::move(step); }
     // The folder of the help pages.
     void SetHelpFolder(const std::string& folder) { helpFolder_ = folder; }
 
@@ -53,6 +57,7 @@ class QtServices : public Services {
 
     QWidget* home_ = nullptr;
     QPointer<const QWidget> board_;
+    std::function<void()> beforeEnd_;
     // The effects' thread and its output; made when first asked for.
     EffectPlayer* Effects();
     EffectPlayer* effects_ = nullptr;

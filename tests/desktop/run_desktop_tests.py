@@ -13,6 +13,7 @@ every case was skipped. The game comes from --game, else $DISCORA_GAME, else bui
 """
 
 import argparse
+import glob
 import math
 import os
 import signal
@@ -322,6 +323,47 @@ def backdrop_and_dialog_places(session):
     game.shot("dialog")
 
 
+def desktop_entry():
+    """The desktop entry beside the program as built (or as installed): its id and its keys."""
+    game = os.path.realpath(OPTIONS.game)
+    folders = [os.path.join(os.path.dirname(os.path.dirname(game)), "packaging"),
+               "/usr/share/applications"]
+    for folder in folders:
+        found = sorted(glob.glob(os.path.join(folder, "*discora*.desktop"))) \
+            if os.path.isdir(folder) else []
+        if found:
+            with open(found[0], encoding="utf-8") as f:
+                keys = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
+            return os.path.basename(found[0])[:-len(".desktop")], keys
+    raise CaseFailure(f"no desktop entry in {folders}")
+
+
+@case("desktop_entry_pairing", INPUT)
+def desktop_entry_pairing(session):
+    """The game's windows carry the desktop entry's name where docks look for it: WM_CLASS (both
+    parts) on X11, the app id on Wayland; the entry's StartupWMClass says the same."""
+    entry, keys = desktop_entry()
+    check(keys.get("StartupWMClass") == entry,
+          f"StartupWMClass is {keys.get('StartupWMClass')!r}, not the entry's name {entry!r}")
+    game = Game(session)
+    game.wait_dialog()
+    if session.name == "sway":
+        ids = []
+
+        def walk(node):
+            if node.get("pid") == game.pid and node.get("type") in ("con", "floating_con"):
+                ids.append(node.get("app_id"))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(session.sway_tree())
+    else:
+        mine = session.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
+                           check=False).stdout.split()
+        ids = [tuple(session.property(int(w), "WM_CLASS") or []) for w in mine]
+        entry = (entry, entry)
+    check(ids and all(i == entry for i in ids), f"the game's windows are named {ids}, not {entry}")
+
+
 @case("game_window_places", INPUT)
 def game_window_places(session):
     """After Begin the game window stands centred; the About box (8775x4035 twips) and the
@@ -480,7 +522,8 @@ def dialog_close_request(session):
 @case("game_window_quit_keys", INPUT)
 def game_window_quit_keys(session):
     """Over the game window, Alt+F4 (and the compositor's close request) and Escape ask the quit
-    question; No gives the keys back, so that the next key asks again; Yes ends the program."""
+    question; No gives the keys back, so that the next key asks again; Yes ends the program and
+    takes the running copy's socket with it."""
     game = Game(session)
     session.game_pid = game.pid
     game.begin()
@@ -489,9 +532,12 @@ def game_window_quit_keys(session):
     ask_to_quit(game, [escape] + close_ways(session) + [escape], TITLE, missing)
     check(not missing, f"no \"{QUIT_TITLE}\" over the game window after "
                        f"{' or '.join(missing)}")
+    socket = os.path.join(game.program.folder, "discora", "discora.sock")
+    check(os.path.exists(socket), "no socket of the running copy in its folder")
     session.key("Escape")
     game.expect_quit_question("after Escape")
     game.answer_quit_yes()
+    check(not os.path.exists(socket), "the socket is left in the folder after Quit")
 
 
 @case("new_game_by_keys", INPUT)

@@ -49,6 +49,7 @@ def check_files(failures):
         entry = f.read()
     expect("MimeType=application/x-discora-game;" in entry, "desktop entry's MimeType")
     expect(f"Exec={GAME} %f" in entry, "desktop entry's Exec")
+    expect("StartupWMClass=org.example.discora\n" in entry, "desktop entry's StartupWMClass")
     expect(os.path.isfile("/usr/share/mime/packages/org.example.discora.xml"), "MIME type")
     expect(os.path.isfile(
         "/usr/share/icons/hicolor/48x48/mimetypes/application-x-discora-game.png"), "type icon")
