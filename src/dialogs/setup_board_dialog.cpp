@@ -8,7 +8,6 @@
 
 #include "art/artwork.h"
 #include "art/tool_pictures.h"
-#include "platform/screen.h"
 #include "widgets/twips.h"
 
 namespace discora {
@@ -77,11 +76,15 @@ SetupBoard::SetupBoard(SetupBoardHost& host, QWidget* desk)
 }
 
 void SetupBoard::ShowBeside() {
-    const QSize screen = ScreenSizeTwips();
+    Place();
+    ShowAboveWithoutKeys(this);
+}
+
+void SetupBoard::Place() {
+    const QSize screen = ScreenArea(this).size() * kTwipsPerPixel;
     const int left = screen.width() - width() * kTwipsPerPixel - 100;
     const int top = (screen.height() - kDesignTop) / 4;
     move(Px(left), Px(top));
-    ShowAboveWithoutKeys(this);
 }
 
 void SetupBoard::closeEvent(QCloseEvent* event) {

@@ -31,8 +31,10 @@ class SetupBoard : public DeskWindow {
     // desk: the window it stands on; none makes it a window of its own.
     explicit SetupBoard(SetupBoardHost& host, QWidget* desk = nullptr);
 
-    // Places the window at the right of the screen and shows it above the game window.
+    // Places the window (Place) and shows it above the game window.
     void ShowBeside();
+    // Places the window at the right of the screen, for the screen's present size.
+    void Place();
 
     QToolButton* Command1 = nullptr;  // OK
     QToolButton* Command2 = nullptr;  // Cancel

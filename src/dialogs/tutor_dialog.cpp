@@ -84,20 +84,17 @@ Tutor::Tutor(TutorHost& host, QWidget* desk) : DeskWindow(desk, FrameLook::Capti
 }
 
 void Tutor::ShowBeside(QWidget* gameWindow) {
-    gameWindow_ = gameWindow;
-    keptGameWindowPlace_ = gameWindow->geometry();
-    const QSize screen = ScreenSizeTwips();
+    Place(gameWindow);
+    ShowAboveWithoutKeys(this);
+}
+
+void Tutor::Place(QWidget* gameWindow) {
+    const QSize screen = ScreenArea(this).size() * kTwipsPerPixel;
     const int left = screen.width() - width() * kTwipsPerPixel - 100;
     const int top = (screen.height() - kDesignTop) / 4;
     move(Px(left), Px(top));
-    ShowAboveWithoutKeys(this);
     // The backdrop covers the screen from its left edge.
     gameWindow->move(Px(50), Px((screen.height() - top) / 8));
-}
-
-void Tutor::GiveBackGameWindowPlace() {
-    // Centred where it was: the window may have been zoomed meanwhile.
-    if (gameWindow_) MoveKeepingCentre(gameWindow_, keptGameWindowPlace_);
 }
 
 void Tutor::SetCaption(const std::string& caption) {

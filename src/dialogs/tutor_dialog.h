@@ -33,12 +33,11 @@ class Tutor : public DeskWindow, public TutorPanel {
     // desk: the window it stands on; none makes it a window of its own.
     explicit Tutor(TutorHost& host, QWidget* desk = nullptr);
 
-    // Shows the window at the right of the screen above gameWindow without taking the keys,
-    // and moves gameWindow to the left edge of the screen, keeping its place for Close.
+    // Shows the window above gameWindow without taking the keys, both at their places (Place).
     void ShowBeside(QWidget* gameWindow);
-    // Puts the game window back where it stood when the tutor opened (its centre there, should
-    // it have been zoomed since).
-    void GiveBackGameWindowPlace();
+    // Places the window at the right of the screen and gameWindow at its left edge, for the
+    // screen's present size.
+    void Place(QWidget* gameWindow);
 
     // TutorPanel
     void SetCaption(const std::string& caption) override;
@@ -61,8 +60,6 @@ class Tutor : public DeskWindow, public TutorPanel {
     void HoverOver(LabelButton* over, LabelButton* other);
 
     TutorHost& host_;
-    QWidget* gameWindow_ = nullptr;
-    QRect keptGameWindowPlace_;
 };
 
 }  // namespace discora

@@ -254,9 +254,9 @@ void Form2::KeyboardClick() {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    // A smaller screen may leave no room for the window at its zoom.
-    if (watched == &backdrop_ && event->type() == QEvent::Resize && !ZoomFits(g_.ZoomPercent))
-        FitToContent(true);
+    // A new screen size: the windows at their places on it, the game window at the zoom the
+    // screen has room for.
+    if (watched == &backdrop_ && event->type() == QEvent::Resize) PlaceOnScreen();
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     // Keys for an open menu, a box in front of the window or another window on the desk are

@@ -26,6 +26,7 @@ void Form2::SetupBoardClick() {
     SetStatus("Click on the board to place a counter.");
     setupBoard_ = new SetupBoard(*this, &backdrop_);
     setupBoard_->ShowBeside();
+    PlaceOnScreen();
     setupBoard_->BackupMade = BeginSetupMode(flow_);
 }
 
@@ -47,6 +48,7 @@ void Form2::CloseSetupBoard() {
     // Its own button's click may be what closes it.
     setupBoard_->deleteLater();
     setupBoard_ = nullptr;
+    PlaceOnScreen();
 }
 
 // --- tutor ----------------------------------------------------------------------------------
@@ -59,6 +61,7 @@ void Form2::RunTutorClick() {
     tutor_ = new Tutor(*this, &backdrop_);
     tutor_->ShowBeside(this);
     info_->ShowTutorLayout(true);
+    PlaceOnScreen();
     tutorSession_ = std::make_unique<TutorSession>(flow_, *tutor_);
     tutorSession_->Load();
 }
@@ -89,11 +92,11 @@ void Form2::CloseTutor() {
     tutorSession_.reset();
     info_->ShowTutorLayout(false);
     if (tutor_) {
-        tutor_->GiveBackGameWindowPlace();
         tutor_->hide();
         tutor_->deleteLater();
         tutor_ = nullptr;
     }
+    PlaceOnScreen();
 }
 
 }  // namespace discora

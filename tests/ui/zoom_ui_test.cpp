@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 
 #include "drawn_board.h"
 #include "game_fixture.h"
@@ -238,6 +239,83 @@ TEST_F(ZoomTest, TheSetupBoardKeepsItsPlaceBesideTheGameWindow) {
     for (int i = 0; i < 4; ++i) Trigger(Menu::ZoomIn);
     EXPECT_TRUE(OnTheDesk(*setup));
     EXPECT_GE(setup->x(), form->geometry().right()) << "still beside it";
+}
+
+// The game window stays centred on the screen when the move list comes and goes, and is centred
+// again, wholly on the screen, when the screen changes size.
+TEST_F(ZoomTest, TheGameWindowStaysCentredWithTheMoveListAndOnANewScreen) {
+    const auto centred = [this] {
+        return (form->geometry().center() - backdrop->rect().center()).manhattanLength() <= 1;
+    };
+    Desk({1024, 768});
+    StartGame({.againstComputer = false});
+    ASSERT_TRUE(centred());
+    for (const bool shown : {true, false, true}) {
+        Trigger(Menu::MoveList);
+        ASSERT_EQ(form->moveList()->isVisible(), shown);
+        EXPECT_TRUE(centred()) << "move list " << (shown ? "shown" : "hidden") << ": " << form->x()
+                               << "," << form->y();
+    }
+    for (const QSize screen : {QSize(1280, 1024), QSize(800, 600), QSize(1024, 768)}) {
+        Desk(screen);
+        EXPECT_TRUE(centred()) << screen.width() << "x" << screen.height() << ": " << form->x()
+                               << "," << form->y();
+        EXPECT_TRUE(OnTheDesk(*form));
+    }
+}
+
+// A tool window never covers the game window: where the screen has no room for both at the
+// player's zoom, the game window is shown at a smaller step while the tool window is open.
+TEST_F(ZoomTest, ToolWindowsStandBesideTheGameWindowAtASmallerStepWhereNeeded) {
+    struct Case {
+        QSize screen;
+        int zoom;
+        bool moveList;
+        Menu tool;
+        bool smaller;  // the step the player chose leaves the tool window no room
+    };
+    for (const Case& c : {Case{{800, 600}, 125, false, Menu::RunTutor, true},
+                          Case{{1024, 768}, 150, true, Menu::SetupBoard, true},
+                          Case{{1280, 1024}, 150, true, Menu::RunTutor, false}}) {
+        SCOPED_TRACE(std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()));
+        TearDown();
+        SetUp();
+        Desk(c.screen);
+        StartGame({.againstComputer = false});
+        while (game.ZoomPercent < c.zoom && Enabled(Menu::ZoomIn)) Trigger(Menu::ZoomIn);
+        ASSERT_EQ(game.ZoomPercent, c.zoom);
+        if (c.moveList) Trigger(Menu::MoveList);
+        ASSERT_EQ(game.ZoomPercent, c.zoom);
+        const QRect centred = form->geometry();
+
+        Trigger(c.tool);
+        QWidget* tool = c.tool == Menu::RunTutor ? static_cast<QWidget*>(form->tutor())
+                                                 : static_cast<QWidget*>(form->setupBoard());
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(game.ZoomPercent < c.zoom, c.smaller) << game.ZoomPercent;
+        // Zoom In offers only the steps that leave the tool window its room.
+        for (bool largest = false; !largest;) {
+            largest = !Enabled(Menu::ZoomIn);
+            EXPECT_FALSE(form->geometry().intersects(tool->geometry()))
+                << "at " << game.ZoomPercent << ": game window " << form->x() << "+"
+                << form->width() << ", tool " << tool->x();
+            EXPECT_TRUE(OnTheDesk(*form));
+            EXPECT_TRUE(OnTheDesk(*tool));
+            if (!largest) Trigger(Menu::ZoomIn);
+        }
+        const int shown = game.ZoomPercent;
+
+        // Closed, it gives the game window back its step and its place.
+        if (c.tool == Menu::RunTutor) {
+            AnswerNewGameDialog({.againstComputer = false});
+            QTest::mouseClick(form->tutor()->Command2, Qt::LeftButton);  // Yes by default
+        } else {
+            QTest::mouseClick(form->setupBoard()->Command2, Qt::LeftButton);  // Cancel
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !form->tutor() && !form->setupBoard(); }));
+        EXPECT_EQ(game.ZoomPercent, c.smaller ? c.zoom : shown) << "the player's step";
+        EXPECT_LE((form->geometry().center() - centred.center()).manhattanLength(), 1);
+    }
 }
 
 // During the tutor the game window stands at the left; zoomed there, it goes back to where it
