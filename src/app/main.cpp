@@ -14,6 +14,7 @@
 #include "files/temp_dir.h"
 #include "game/command_line.h"
 #include "maker.h"
+#include "platform/desktop_window.h"
 #include "platform/first_copy_call.h"
 #include "platform/program_folders.h"
 #include "platform/qt_services.h"

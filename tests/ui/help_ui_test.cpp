@@ -195,8 +195,14 @@ TEST_F(HelpEntriesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
         for (auto it = key.globalMatch(html); it.hasNext();) keys.insert(it.next().captured(0));
     ASSERT_TRUE(keys.count("F1") && keys.count("Escape") && keys.count("Ctrl+O"));
 
-    StartGame();
+    // Two players, one move played and taken back: Redo has a move to play again and, after
+    // it, Undo one to take back (the keys come in sorted order, Ctrl+Shift+Z before Ctrl+Z).
+    StartGame({.againstComputer = false});
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    ClickSquare(FirstLegalSquare());
+    QTRY_VERIFY(IdleForPlayer());
+    form->action(Menu::UndoMove)->trigger();
+    QTRY_VERIFY(IdleForPlayer());
     // Zoomed in, so that Actual Size has something to do.
     form->action(Menu::ZoomIn)->trigger();
     for (const QString& name : keys) {
@@ -207,10 +213,13 @@ TEST_F(HelpEntriesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
         services.answers = {MsgResult::Cancel};
         const std::size_t before = services.log.size();
         const QSize size = form->size();
+        const BoardArray board = game.Board;
         QTest::keyClick(form->grid(20), combination.key(), combination.keyboardModifiers());
-        EXPECT_TRUE(services.log.size() > before || form->size() != size)
+        QTRY_VERIFY(IdleForPlayer());
+        EXPECT_TRUE(services.log.size() > before || form->size() != size ||
+                    !game.Board.SameSquares(board))
             << "the help names " << name.toStdString()
-            << ", but in the game window it neither asks, opens, shows nor resizes anything";
+            << ", but in the game window it neither asks, opens, shows, resizes nor moves anything";
         help->close();
         EXPECT_TRUE(form->isVisible()) << "the key was answered with No, and the game goes on";
     }
