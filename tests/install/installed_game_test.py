@@ -37,9 +37,10 @@ def run(build, shots):
             begin = session.wait_find("Begin", pid=pid, timeout=30)
             session.click(begin.x - 150, begin.y - 20)
             session.key("F1")
+            # The help stands on the desk as a frame of the game's: found by its accessible
+            # name rather than as a window of its own.
             wait_for("the help on the new-game dialog",
-                     lambda: [t for t in session.toplevels(pid) if t.name == HELP_TITLE],
-                     timeout=10)
+                     lambda: session.find(HELP_TITLE, pid=pid), timeout=10)
             if shots:
                 os.makedirs(shots, exist_ok=True)
                 session.screenshot(os.path.join(shots, "help-new-game.png"))
