@@ -11,8 +11,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "support/qt_wait.h"
@@ -57,9 +57,9 @@ TEST_F(FirstCopyCall, TheRunningCopyHearsEachCall) {
     std::vector<Call> calls;
     FirstCopyListener listener(fd, [&](const Call& file) { calls.push_back(file); });
     ASSERT_TRUE(listener.IsListening());
-    const std::vector<Call> sent = {
-        std::nullopt, QString::fromUtf8("/home/pl\u00e4yer/My games/end game.dsc"), QString(),
-        QString("game.dsc")};
+    const std::vector<Call> sent = {std::nullopt,
+                                    QString::fromUtf8("/home/pl\u00e4yer/My games/end game.dsc"),
+                                    QString(), QString("game.dsc")};
     for (const Call& call : sent) EXPECT_TRUE(CallFirstCopy(fd, call));
     ASSERT_TRUE(WaitUntil([&] { return calls.size() == sent.size(); }));
     EXPECT_EQ(calls, sent) << "each call with what it passed on, the empty name too";
@@ -119,19 +119,22 @@ int SocketsOf(qint64 pid) {
 // calls it has none for are dropped, and it listens on.
 TEST_F(FirstCopyCall, ThreeHundredHeldCallersUnderALimitOfTwoHundredFiles) {
     if (QStandardPaths::findExecutable("prlimit").isEmpty()) GTEST_SKIP() << "no prlimit";
+    constexpr int kCallers = 300;
     std::vector<UniqueFd> held;
     QProcess probe;
     const auto served = [&] { return SocketsOf(probe.processId()) - 1; };
-    const auto someDropped = [&] {
-        return std::any_of(held.begin(), held.end(), [](const UniqueFd& c) { return HungUp(c); });
+    const auto dropped = [&] {
+        return int(
+            std::count_if(held.begin(), held.end(), [](const UniqueFd& c) { return HungUp(c); }));
     };
     struct Case {
         const char* free;  // descriptors the probe leaves itself; empty for all it may open
-        std::function<bool()> busy;  // the listener has taken callers
+        std::function<bool()> settled;  // the listener has done all it can with the callers
+        bool drops;                     // it has to drop some of them
     };
     const Case cases[] = {
-        {"", [&] { return served() >= 16; }},
-        {"3", someDropped},
+        {"", [&] { return served() == 16; }, false},
+        {"3", [&] { return dropped() + served() == kCallers; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("descriptors left free: ") + (*c.free ? c.free : "all"));
@@ -142,23 +145,30 @@ TEST_F(FirstCopyCall, ThreeHundredHeldCallersUnderALimitOfTwoHundredFiles) {
         ASSERT_TRUE(probe.waitForReadyRead(20000));
         ASSERT_EQ(probe.readLine().trimmed(), "listening");
 
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < kCallers; ++i)
             if (UniqueFd caller = Connect(); caller.IsOpen()) held.push_back(std::move(caller));
-        EXPECT_EQ(held.size(), 300u) << "the queue holds the callers it does not serve yet";
-        EXPECT_TRUE(WaitUntil(c.busy));
+        ASSERT_EQ(held.size(), size_t(kCallers)) << "the queue holds the callers it does not serve";
+        ASSERT_TRUE(WaitUntil(c.settled));
         EXPECT_LE(served(), 16) << "callers served at once";
+        const int droppedCalls = dropped();
+        EXPECT_EQ(droppedCalls > 0, c.drops);
         EXPECT_EQ(probe.state(), QProcess::Running);
         struct stat st {};
         EXPECT_EQ(::lstat((folder / "discora.sock").c_str(), &st), 0);
         EXPECT_TRUE(S_ISSOCK(st.st_mode)) << "the socket is still there";
 
+        // Each caller that was not dropped hangs up without a file: a start without one.
         held.clear();
-        ASSERT_TRUE(WaitUntil([&] { return served() == 0; }));
-        EXPECT_TRUE(CallFirstCopy(fd, QString("/games/after.dsc")));
         QByteArray heard;
-        while (!heard.contains("call [/games/after.dsc]") && probe.waitForReadyRead(20000))
-            heard += probe.readAll();
-        EXPECT_TRUE(heard.contains("call [/games/after.dsc]")) << heard.right(200).constData();
+        const auto hearsAll = [&](const QByteArray& line, int times) {
+            while (heard.count(line) < times && probe.waitForReadyRead(20000))
+                heard += probe.readAll();
+            return heard.count(line) == times;
+        };
+        EXPECT_TRUE(hearsAll("call -\n", kCallers - droppedCalls)) << heard.count("call -\n");
+        EXPECT_TRUE(WaitUntil([&] { return served() == 0; })) << "every caller let go";
+        EXPECT_TRUE(CallFirstCopy(fd, QString("/games/after.dsc")));
+        EXPECT_TRUE(hearsAll("call [/games/after.dsc]\n", 1)) << heard.right(200).constData();
         probe.kill();
         probe.waitForFinished();
     }
