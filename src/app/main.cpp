@@ -9,6 +9,7 @@
 
 #include "art/artwork.h"
 #include "core/game_state.h"
+#include "core/player_text.h"
 #include "files/one_copy.h"
 #include "files/state_folder.h"
 #include "files/temp_dir.h"
@@ -20,6 +21,7 @@
 #include "platform/qt_services.h"
 #include "platform/session_bus.h"
 #include "platform/session_end.h"
+#include "platform/translations.h"
 #include "ui/backdrop.h"
 #include "ui/game_form.h"
 
@@ -61,6 +63,9 @@ int main(int argc, char* argv[]) {
     game.AppDir = discora::ProgramDataFolder(
         QDir::cleanPath(QCoreApplication::applicationDirPath()).toStdString(),
         DISCORA_DATA_FROM_PROGRAM);
+    // The player's language, before the first text is shown.
+    discora::InstallTranslations(QString::fromStdString(game.AppDir + "/translations"),
+                                 discora::LanguageSettingsFromEnvironment());
 
     discora::QtServices services;
     // One copy per user: a second start wakes the first and ends before it reads or writes
@@ -76,8 +81,8 @@ int main(int argc, char* argv[]) {
             startFile ? discora::FirstCopyListener::Call(QString::fromStdString(*startFile))
                       : std::nullopt;
         if (!discora::CallFirstCopy(folder.held->Fd(), call))
-            services.MessageBox(discora::kAlreadyRunning, discora::MsgIcon::Information,
-                                discora::MsgButtons::Ok, "Discora");
+            services.MessageBox(discora::Tr("Files", discora::kAlreadyRunning),
+                                discora::MsgIcon::Information, discora::MsgButtons::Ok, "Discora");
         return 0;
     }
     game.TempDir = folder.tempDir;
@@ -104,7 +109,9 @@ int main(int argc, char* argv[]) {
                 backdrop.raise();
                 backdrop.activateWindow();
                 if (!file)
-                    discora::ShowAlreadyRunningNotice(&backdrop, discora::kAlreadyRunning);
+                    discora::ShowAlreadyRunningNotice(
+                        &backdrop,
+                        QString::fromStdString(discora::Tr("Files", discora::kAlreadyRunning)));
                 else if (!window.LoadFileFromOutside(file->toStdString()))
                     discora::ShowAlreadyRunningNotice(
                         &backdrop, QString::fromStdString(

@@ -1,6 +1,8 @@
 // The backdrop: a dark green felt table with a board seen at an angle, a few loose counters
 // and the game's name in gold.
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -107,6 +109,11 @@ void PaintLooseCounters(QPainter& painter, const QRectF& area) {
     }
 }
 
+// The motto under the title, in the player's language; the kept pictures are told apart by it.
+QString Motto() {
+    return QCoreApplication::translate("Splash", "A game of strategy from the mysterious east.");
+}
+
 void PaintHeading(QPainter& painter, const QRectF& area) {
     const qreal title_size = std::min(area.width() * 0.14, area.height() * 0.15);
     const QPointF title_centre(area.center().x(), area.height() * 0.17);
@@ -138,11 +145,11 @@ void PaintHeading(QPainter& painter, const QRectF& area) {
     painter.setFont(detail::TitleFont(motto_size, true));
     const QRectF motto_box(area.left(), rule_y + pair * 0.45, area.width(), motto_size * 1.8);
     painter.setPen(QColor(0, 0, 0, 160));
+    const QString motto = Motto();
     painter.drawText(motto_box.translated(motto_size * 0.06, motto_size * 0.08), Qt::AlignCenter,
-                     QStringLiteral("A game of strategy from the mysterious east."));
+                     motto);
     painter.setPen(QColor(238, 230, 196));
-    painter.drawText(motto_box, Qt::AlignCenter,
-                     QStringLiteral("A game of strategy from the mysterious east."));
+    painter.drawText(motto_box, Qt::AlignCenter, motto);
     painter.restore();
 }
 
@@ -158,8 +165,11 @@ void PaintVignette(QPainter& painter, const QRectF& area) {
 
 QPixmap Splash(QSize size, qreal dpr) {
     const QSizeF logical(std::max(size.width(), 1), std::max(size.height(), 1));
-    const QString name =
-        QStringLiteral("splash-%1x%2@%3").arg(logical.width()).arg(logical.height()).arg(dpr);
+    const QString name = QStringLiteral("splash-%1x%2@%3-%4")
+                             .arg(logical.width())
+                             .arg(logical.height())
+                             .arg(dpr)
+                             .arg(qHash(Motto()), 0, 16);
     return detail::KeptLargePixmap("discora-art/" + name, [&] {
         if (const auto stored = detail::StoredPicture(name, detail::DevicePixels(logical, dpr),
                                                       detail::RatioOf(dpr)))

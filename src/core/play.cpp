@@ -1,5 +1,6 @@
 #include "core/play.h"
 
+#include "core/player_text.h"
 #include "core/rules.h"
 
 namespace discora {
@@ -53,7 +54,7 @@ void PlayerMove(GameState& g, GameWindow& window, int col, int row) {
     CheckMove(g, g.CurPlayer, col, row);
     if (g.MoveFound != kTrue) {
         window.PlaySoundFile(kErrorSound);
-        window.SetStatus("Illegal move...");
+        window.SetStatus(Tr("Rules", "Illegal move..."));
         return;
     }
 

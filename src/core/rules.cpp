@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/player_text.h"
+
 namespace discora {
 
 namespace {
@@ -115,10 +117,10 @@ void CountCounters(GameState& g, GameWindow* window, std::int16_t display) {
 void SwitchPlayer(GameState& g, GameWindow& window) {
     if (g.CurPlayer == 1) {
         g.CurPlayer = 0;
-        window.SetStatus("Blacks turn...");
+        window.SetStatus(Tr("Rules", "Blacks turn..."));
     } else {
         g.CurPlayer = 1;
-        window.SetStatus("Whites turn...");
+        window.SetStatus(Tr("Rules", "Whites turn..."));
     }
     window.ShowSideToMove(g.CurPlayer);
 }
@@ -134,14 +136,14 @@ void CheckGameOver(GameState& g, GameWindow& window, std::int16_t mode) {
     window.ShowGameOverVeil(true);
     std::string result;
     if (g.WhiteCount > g.BlackCount) {
-        result = "White wins...Game Over.";
+        result = Tr("Rules", "White wins...Game Over.");
     } else if (g.WhiteCount < g.BlackCount) {
-        result = "Black wins...Game Over.";
+        result = Tr("Rules", "Black wins...Game Over.");
     } else {
-        result = "It's a draw...Game Over.";
+        result = Tr("Rules", "It's a draw...Game Over.");
     }
     // Set before the box, so that no word of the last move or suggestion stands under it.
-    window.SetStatus("GAME OVER. Click Game-New to begin a new game.");
+    window.SetStatus(Tr("Rules", "GAME OVER. Click Game-New to begin a new game."));
     window.MessageBox(result, MsgIcon::Information, MsgButtons::Ok, "Discora");
     window.NormalPointer();
     window.EnableSuggestMove(false);
@@ -154,8 +156,8 @@ std::int16_t CheckPass(GameState& g, GameWindow& window) {
             if (g.MoveFound == kTrue) return kFalse;
         }
     }
-    window.MessageBox(g.CurPlayer == 1 ? "White has no legal move...Blacks turn."
-                                       : "Black has no legal move...Whites turn.",
+    window.MessageBox(g.CurPlayer == 1 ? Tr("Rules", "White has no legal move...Blacks turn.")
+                                       : Tr("Rules", "Black has no legal move...Whites turn."),
                       MsgIcon::Exclamation, MsgButtons::Ok, "Discora");
     return kTrue;
 }

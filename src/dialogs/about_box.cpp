@@ -22,16 +22,15 @@
 
 namespace discora {
 
-const char* const kLicenseMissingText =
-    "Discora is free software and comes as it is, without any warranty.\r\n"
-    "Nothing promises that it works well or suits any purpose of yours.\r\n"
-    "Its makers are not liable for any harm or loss that comes from using it.\r\n"
-    "You may copy, change and share it under the terms of the MIT licence.\r\n"
-    "The full licence belongs in license.txt beside the program; that file is missing.\r\n";
+const char* const kLicenseMissingText = QT_TRANSLATE_NOOP(
+    "discora::frmAbout",
+    "Discora is free software and comes as it is, without any warranty.\n"
+    "Nothing promises that it works well or suits any purpose of yours.\n"
+    "Its makers are not liable for any harm or loss that comes from using it.\n"
+    "You may copy, change and share it under the terms of the MIT licence.\n"
+    "The full licence belongs in license.txt beside the program; that file is missing.\n");
 
 namespace {
-
-const QString kTagline = "Discora - A game of strategy from the mysterious east.";
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -56,9 +55,9 @@ bool IsLeftRelease(QEvent* event) {
 frmAbout::frmAbout(AboutHost& host, QWidget* owner)
     : QWidget(owner ? owner->parentWidget() : nullptr), host_(host), owner_(owner) {
     setObjectName("frmAbout");
-    setWindowTitle("About Discora");
+    setWindowTitle(tr("About Discora"));
     ShowToAccessibilityAs(this, QAccessible::Dialog);
-    setAccessibleName("About Discora");
+    setAccessibleName(tr("About Discora"));
     // A key anywhere in the box closes it, so the box itself takes the keys.
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -69,11 +68,11 @@ frmAbout::frmAbout(AboutHost& host, QWidget* owner)
     imgLogo = MakeLabel(this, {}, TwipRect(120, 240, 2208, 3024), font());
     imgLogo->setPixmap(art::Splash(imgLogo->size(), devicePixelRatioF()));
     imgLogo->setScaledContents(true);
-    imgLogo->setToolTip(kTagline);
+    imgLogo->setToolTip(tr("Discora - A game of strategy from the mysterious east."));
 
     lblProductName = MakeLabel(this, "Discora", TwipRect(2640, 240, 2745, 840), GameFont(36, true));
     SetTextColour(lblProductName, art::palette::kBrightGreen);
-    lblProductName->setToolTip(kTagline);
+    lblProductName->setToolTip(imgLogo->toolTip());
     lblProductName->adjustSize();
 
     Label3 = MakeLabel(this, "v3.0", TwipRect(5400, 720, 495, 255), GameFont(9.75, true));
@@ -106,7 +105,7 @@ frmAbout::frmAbout(AboutHost& host, QWidget* owner)
     Label1 = MakeLabel(this, maker::kCopyright, TwipRect(240, 3480, 6495, 255), GameFont(6.75));
     Label1->setWordWrap(true);
 
-    okbtn = new LabelButton("Close", "Close this box and return to the game",
+    okbtn = new LabelButton(tr("Close"), tr("Close this box and return to the game"),
                             TwipRect(7440, 3480, 1095, 375), GameFont(12, true), this);
     SetCloseLook(CloseLook::AsDesigned);
 
@@ -124,7 +123,7 @@ frmAbout::frmAbout(AboutHost& host, QWidget* owner)
 
 void frmAbout::LoadLicense() {
     const auto text = ReadLicenseText(host_.ProgramFolder() + "/license.txt");
-    QString shown = QString::fromStdString(text ? *text : std::string(kLicenseMissingText));
+    QString shown = QString::fromStdString(text ? *text : tr(kLicenseMissingText).toStdString());
     shown.replace("\r\n", "\n");
     if (shown.endsWith('\n')) shown.chop(1);
     License->setPlainText(shown);

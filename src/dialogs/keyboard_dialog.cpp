@@ -27,8 +27,6 @@ namespace discora {
 
 namespace {
 
-constexpr const char* kCurrentSettings = "Current keyboard settings.";
-
 QColor ButtonText() {
     return QApplication::palette().color(QPalette::ButtonText);
 }
@@ -102,7 +100,7 @@ class EnterSymbol : public QWidget {
 KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(host) {
     setObjectName("keyboardDialog");
     ShowToAccessibilityAs(this, QAccessible::Dialog);
-    setAccessibleName("Keyboard Settings");
+    setAccessibleName(tr("Keyboard Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Px(5325), Px(3405));
     setWindowTitle("Discora");
@@ -111,7 +109,7 @@ KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(h
     setMouseTracking(true);
     setFont(GameFont(9.75));
 
-    Title = new QLabel("Keyboard Settings", this);
+    Title = new QLabel(tr("Keyboard Settings"), this);
     Title->setGeometry(TwipRect(960, 120, 3372, 252));
     Title->setAlignment(Qt::AlignCenter);
     Title->setFont(GameFont(12, true));
@@ -119,8 +117,8 @@ KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(h
 
     Command3 = new LabelButton(this);
     Command3->setGeometry(TwipRect(4785, 30, 405, 375));
-    Command3->setToolTip("Help.");
-    Command3->setAccessibleName("Help");
+    Command3->setToolTip(tr("Help."));
+    Command3->setAccessibleName(tr("Help"));
     connect(Command3, &LabelButton::clicked, this, [this] { host_.OpenHelp(); });
 
     Image1 = new QLabel(this);
@@ -135,36 +133,38 @@ KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(h
     TextRight = MakeKeyBox(this, TwipRect(1104, 960, 372, 384));
     TextDown = MakeKeyBox(this, TwipRect(600, 1440, 372, 384));
 
-    Command1 = MakeButton(this, "OK", "Apply settings and return to game.",
+    Command1 = MakeButton(this, tr("OK"), tr("Apply settings and return to game."),
                           TwipRect(120, 2040, 1212, 252));
-    CnclBtn = MakeButton(this, "Cancel", "Return to game without applying the settings.",
+    CnclBtn = MakeButton(this, tr("Cancel"), tr("Return to game without applying the settings."),
                          TwipRect(1560, 2040, 1212, 252));
 
-    Frame1 = new QGroupBox("Left click", this);
+    Frame1 = new QGroupBox(tr("Left click"), this);
     Frame1->setGeometry(TwipRect(3000, 1680, 2172, 972));
-    Frame1->setToolTip("Key to use for left click.");
+    Frame1->setToolTip(tr("Key to use for left click."));
     Frame1->setMouseTracking(true);
     SetColours(Frame1, ButtonText(), art::palette::kBoardGreen);
-    Option1 = MakeOption(Frame1, "Enter", "Use the Enter key.", TwipRect(120, 240, 1092, 324));
-    Option2 = MakeOption(Frame1, "Custom", "Specify a new key.", TwipRect(120, 600, 1332, 252));
+    Option1 =
+        MakeOption(Frame1, tr("Enter"), tr("Use the Enter key."), TwipRect(120, 240, 1092, 324));
+    Option2 =
+        MakeOption(Frame1, tr("Custom"), tr("Specify a new key."), TwipRect(120, 600, 1332, 252));
     Option1->setChecked(true);
     LeftClk = MakeKeyBox(Frame1, TwipRect(1560, 360, 372, 384));
-    LeftClk->setToolTip("Type in the key to use for left click.");
+    LeftClk->setToolTip(tr("Type in the key to use for left click."));
     enter = new EnterSymbol(Frame1);
     enter->setGeometry(TwipRect(1560, 360, 240 + 2 * kTwipsPerPixel, 360 + 2 * kTwipsPerPixel));
 
-    Check1 = new QCheckBox("Enable arrow keys also.", this);
+    Check1 = new QCheckBox(tr("Enable arrow keys also."), this);
     Check1->setGeometry(TwipRect(120, 2520, 2772, 252));
-    Check1->setToolTip("Use arrow keys also along with the above settings.");
+    Check1->setToolTip(tr("Use arrow keys also along with the above settings."));
     Check1->setMouseTracking(true);
     Check1->setStyleSheet(
         QString("QCheckBox { background: %1; }").arg(art::palette::kBoardGreen.name()));
     SetColours(Check1, Qt::black);
 
-    status = new QLabel(kCurrentSettings, this);
+    status = new QLabel(tr("Current keyboard settings."), this);
     status->setGeometry(TwipRect(120, 3120, 4965, 255));
     status->setFont(GameFont(8.25));
-    status->setToolTip("Help box.");
+    status->setToolTip(tr("Help box."));
     SetColours(status, Qt::white);
 
     for (QWidget* w :
@@ -177,7 +177,7 @@ KeyCustom::KeyCustom(KeyboardHost& host, QWidget* desk) : QWidget(desk), host_(h
         connect(box, &QLineEdit::textChanged, this,
                 [this, box, direction] { MovementChanged(box, direction); });
     connect(LeftClk, &QLineEdit::textChanged, this,
-            [this] { status->setText("Use " + LeftClk->text() + " as left click."); });
+            [this] { status->setText(tr("Use %1 as left click.").arg(LeftClk->text())); });
     connect(Option1, &QRadioButton::clicked, this, &KeyCustom::Option1Click);
     connect(Option2, &QRadioButton::clicked, this, &KeyCustom::Option2Click);
     connect(Command1, &LabelButton::clicked, this, &KeyCustom::OkClick);
@@ -250,8 +250,8 @@ void KeyCustom::OkClick() {
         click = "Enter";
         LeftClk->clear();
     } else if (LeftClk->text().isEmpty()) {
-        host_.MessageBox("No Left-Click key specified", MsgIcon::Critical, MsgButtons::Ok,
-                         "Discora - Customize Keyboard Error");
+        host_.MessageBox(tr("No Left-Click key specified").toStdString(), MsgIcon::Critical,
+                         MsgButtons::Ok, tr("Discora - Customize Keyboard Error").toStdString());
         return;
     } else {
         click = LeftClk->text().toStdString();
@@ -338,29 +338,29 @@ void KeyCustom::HoverButton(LabelButton* over, LabelButton* other, const QString
 
 void KeyCustom::HoverOver(QObject* watched) {
     if (watched == Command1) {
-        HoverButton(Command1, CnclBtn, "Save settings and return to game.");
+        HoverButton(Command1, CnclBtn, tr("Save settings and return to game."));
     } else if (watched == CnclBtn) {
-        HoverButton(CnclBtn, Command1, "Return to game without saving settings.");
+        HoverButton(CnclBtn, Command1, tr("Return to game without saving settings."));
     } else if (watched == Command3) {
-        status->setText("Open up the help file.");
+        status->setText(tr("Open up the help file."));
     } else if (watched == Check1) {
-        status->setText("Allow use of arrow keys.");
+        status->setText(tr("Allow use of arrow keys."));
         SetColours(Check1, Qt::white);
     } else if (watched == Frame1) {
         SetColours(Frame1, Qt::white);
     } else if (watched == Option1) {
-        status->setText("Use enter for left click.");
+        status->setText(tr("Use enter for left click."));
     } else if (watched == Option2) {
-        status->setText("Use " + LeftClk->text() + " as left click.");
+        status->setText(tr("Use %1 as left click.").arg(LeftClk->text()));
     } else {
-        const std::pair<QLineEdit*, std::pair<const char*, int>> boxes[] = {
-            {TextUp, {"Up - ", 1}},
-            {TextDown, {"Down - ", 2}},
-            {TextRight, {"Right - ", 3}},
-            {TextLeft, {"Left - ", 4}}};
+        const std::pair<QLineEdit*, std::pair<QString, int>> boxes[] = {
+            {TextUp, {tr("Up - %1"), 1}},
+            {TextDown, {tr("Down - %1"), 2}},
+            {TextRight, {tr("Right - %1"), 3}},
+            {TextLeft, {tr("Left - %1"), 4}}};
         for (const auto& [box, what] : boxes) {
             if (watched != box) continue;
-            status->setText(what.first + box->text());
+            status->setText(what.first.arg(box->text()));
             ShowDirection(what.second);
         }
     }

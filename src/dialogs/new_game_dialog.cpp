@@ -66,7 +66,7 @@ Form3::Form3(NewGameHost& host, const QString& quitCaption, QWidget* desk)
     : QWidget(desk), host_(host) {
     setObjectName("newGameDialog");
     ShowToAccessibilityAs(this, QAccessible::Dialog);
-    setAccessibleName("New Game");
+    setAccessibleName(tr("New Game"));
     setFixedSize(Px(5820), Px(3315));
     setWindowTitle("Discora");
     setWindowIcon(art::ProgramIcon());
@@ -80,34 +80,36 @@ Form3::Form3(NewGameHost& host, const QString& quitCaption, QWidget* desk)
     Title->setFont(PlayfulFont(20, true));
     SetTextColour(Title, art::palette::kMaroon);
 
-    Frame1 = MakeFrame(this, "Mode", QRect(10, 44, 152, 74));
-    mode[0] = MakeOption(Frame1, "&Computer vs Player", "Play the game with the computer.", 22);
-    mode[1] = MakeOption(Frame1, "&Player vs Player", "Play the game with another player.", 46);
+    Frame1 = MakeFrame(this, tr("Mode"), QRect(10, 44, 152, 74));
+    mode[0] =
+        MakeOption(Frame1, tr("&Computer vs Player"), tr("Play the game with the computer."), 22);
+    mode[1] =
+        MakeOption(Frame1, tr("&Player vs Player"), tr("Play the game with another player."), 46);
     mode[0]->setChecked(true);
-    Frame2 = MakeFrame(this, "Start with", QRect(170, 44, 100, 74));
-    plyr[0] = MakeOption(Frame2, "W&hite", "White starts the game.", 22);
-    plyr[1] = MakeOption(Frame2, "B&lack", "Black starts the game.", 46);
+    Frame2 = MakeFrame(this, tr("Start with"), QRect(170, 44, 100, 74));
+    plyr[0] = MakeOption(Frame2, tr("W&hite"), tr("White starts the game."), 22);
+    plyr[1] = MakeOption(Frame2, tr("B&lack"), tr("Black starts the game."), 46);
     plyr[1]->setChecked(true);
-    Frame3 = MakeFrame(this, "Your color", QRect(278, 44, 100, 74));
-    clr[0] = MakeOption(Frame3, "Whit&e", "You play with the white counters.", 22);
-    clr[1] = MakeOption(Frame3, "Blac&k", "You play with the black counters.", 46);
+    Frame3 = MakeFrame(this, tr("Your color"), QRect(278, 44, 100, 74));
+    clr[0] = MakeOption(Frame3, tr("Whit&e"), tr("You play with the white counters."), 22);
+    clr[1] = MakeOption(Frame3, tr("Blac&k"), tr("You play with the black counters."), 46);
     clr[1]->setChecked(true);
 
-    status = new QLabel("Choose options and click 'OK' to begin.", this);
+    status = new QLabel(tr("Choose options and click 'OK' to begin."), this);
     status->setGeometry(10, 126, width() - 20, 22);
-    status->setToolTip("Help box.");
+    status->setToolTip(tr("Help box."));
     status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status->setMouseTracking(true);
 
     Command3 = new LabelButton(this);
     Command3->setGeometry(12, 166, 36, 36);
     Command3->setPicture(art::HelpIcon(36, devicePixelRatioF()));
-    Command3->setToolTip("Help");
-    Command3->setAccessibleName("Help");
+    Command3->setToolTip(tr("Help"));
+    Command3->setAccessibleName(tr("Help"));
 
-    okbtn = new LabelButton("Begin", "Begin the game with selected options.",
+    okbtn = new LabelButton(tr("Begin"), tr("Begin the game with selected options."),
                             QRect(196, 166, 84, 36), PlayfulFont(15, true), this);
-    extbtn = new LabelButton(quitCaption, "Quit the game.", QRect(290, 166, 84, 36),
+    extbtn = new LabelButton(quitCaption, tr("Quit the game."), QRect(290, 166, 84, 36),
                              PlayfulFont(15, true), this);
 
     for (QWidget* w : std::initializer_list<QWidget*>{mode[0], mode[1], plyr[0], plyr[1], clr[0],
@@ -224,16 +226,16 @@ void Form3::HoverOver(QObject* watched) {
     // A control that cannot act now neither lights up nor explains itself.
     if (auto* control = qobject_cast<QWidget*>(watched); control && !control->isEnabled()) return;
     if (watched == mode[0] || watched == mode[1]) {
-        status->setText("Choose the game mode.");
+        status->setText(tr("Choose the game mode."));
         SetFrameColours(Frame1);
     } else if (watched == plyr[0] || watched == plyr[1]) {
-        status->setText("Choose who will begin the game.");
+        status->setText(tr("Choose who will begin the game."));
         SetFrameColours(Frame2);
     } else if (watched == clr[0] || watched == clr[1]) {
-        status->setText("Choose the color of your counter.");
+        status->setText(tr("Choose the color of your counter."));
         SetFrameColours(Frame3);
     } else if (watched == Command3) {
-        status->setText("Open up the help file.");
+        status->setText(tr("Open up the help file."));
     } else if (watched == okbtn || watched == extbtn) {
         LabelButton* over = watched == okbtn ? okbtn : extbtn;
         LabelButton* other = watched == okbtn ? extbtn : okbtn;
@@ -241,7 +243,7 @@ void Form3::HoverOver(QObject* watched) {
         // The first movement over the button lights it up and sounds; later ones change nothing.
         // A button that cannot act now stays grey and silent.
         if (over->isEnabled() && over->textColor() == ButtonText()) {
-            status->setText(over == okbtn ? "Begin the game" : "Quit Discora");
+            status->setText(over == okbtn ? tr("Begin the game") : tr("Quit Discora"));
             over->setTextColor(Qt::yellow);
             host_.PlayHoverSound();
         }

@@ -24,8 +24,8 @@ constexpr int kDesignTop = 1065;
 SetupBoard::SetupBoard(SetupBoardHost& host, QWidget* desk)
     : DeskWindow(desk, FrameLook::ToolCaption), host_(host) {
     setObjectName("setupBoard");
-    setWindowTitle("Setup Board");
-    setAccessibleName("Setup Board");
+    setWindowTitle(tr("Setup Board"));
+    setAccessibleName(tr("Setup Board"));
     setWindowIcon(art::ProgramIcon());
     SetClientSize({Px(kDesignWidth), Px(kDesignHeight)});
 
@@ -43,17 +43,17 @@ SetupBoard::SetupBoard(SetupBoardHost& host, QWidget* desk)
         return b;
     };
     using art::SetupPicture;
-    Command3 = button(SetupPicture::Clear, TwipRect(120, 120, 540, 495), "Clear the board");
+    Command3 = button(SetupPicture::Clear, TwipRect(120, 120, 540, 495), tr("Clear the board"));
     Command4 = button(SetupPicture::CornersWhite, TwipRect(696, 120, 540, 495),
-                      "Four corner advantage to white.");
+                      tr("Four corner advantage to white."));
     Command5 = button(SetupPicture::CornersBlack, TwipRect(1272, 120, 540, 495),
-                      "Four corner advantage to black.");
+                      tr("Four corner advantage to black."));
     Command6 = button(SetupPicture::BorderWhite, TwipRect(120, 696, 540, 495),
-                      "Border advantage to white.");
+                      tr("Border advantage to white."));
     Command7 = button(SetupPicture::BorderBlack, TwipRect(696, 696, 540, 495),
-                      "Border advantage to black.");
-    Command1 = button(SetupPicture::Ok, TwipRect(120, 1512, 732, 492), "OK");
-    Command2 = button(SetupPicture::Cancel, TwipRect(1080, 1512, 732, 492), "Cancel");
+                      tr("Border advantage to black."));
+    Command1 = button(SetupPicture::Ok, TwipRect(120, 1512, 732, 492), tr("OK"));
+    Command2 = button(SetupPicture::Cancel, TwipRect(1080, 1512, 732, 492), tr("Cancel"));
 
     Line1 = new QFrame(client());
     Line1->setGeometry(Px(120), Px(1320) - 1, Px(1800) - Px(120), 2);

@@ -40,8 +40,8 @@ LabelButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 
 Tutor::Tutor(TutorHost& host, QWidget* desk) : DeskWindow(desk, FrameLook::Caption), host_(host) {
     setObjectName("tutor");
-    setWindowTitle("Discora Tutor");
-    setAccessibleName("Tutor");
+    setWindowTitle(tr("Discora Tutor"));
+    setAccessibleName(tr("Tutor"));
     setWindowIcon(art::ProgramIcon());
     SetClientSize({Px(kDesignWidth), Px(kDesignHeight)});
     client()->setAutoFillBackground(true);
@@ -74,8 +74,8 @@ Tutor::Tutor(TutorHost& host, QWidget* desk) : DeskWindow(desk, FrameLook::Capti
     white.setColor(QPalette::WindowText, Qt::white);
     Frame1->setPalette(white);
 
-    Command1 = MakeButton(client(), "Next", "Continue.", TwipRect(1800, 2460, 900, 420));
-    Command2 = MakeButton(client(), "Close", "Quit tutor.", TwipRect(2820, 2460, 900, 420));
+    Command1 = MakeButton(client(), tr("Next"), tr("Continue."), TwipRect(1800, 2460, 900, 420));
+    Command2 = MakeButton(client(), tr("Close"), tr("Quit tutor."), TwipRect(2820, 2460, 900, 420));
     Command1->installEventFilter(this);
     Command2->installEventFilter(this);
     Image1->installEventFilter(this);
@@ -111,7 +111,7 @@ void Tutor::EnableNext(bool enabled) {
 
 void Tutor::EnableWizard(bool enabled) {
     Image1->setEnabled(enabled);
-    Frame1->setText(enabled ? "Wizard" : "");
+    Frame1->setText(enabled ? tr("Wizard") : "");
 }
 
 void Tutor::closeEvent(QCloseEvent* event) {

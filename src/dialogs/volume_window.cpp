@@ -31,15 +31,15 @@ VolumeWindow::VolumeWindow(const Services::Volumes& volumes,
     : DeskWindow(desk, FrameLook::ToolCaption), apply_(std::move(apply)), help_(std::move(help)) {
     setObjectName("volumeWindow");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Discora - Volume");
-    setAccessibleName("Volume");
+    setWindowTitle(tr("Discora - Volume"));
+    setAccessibleName(tr("Volume"));
     setFont(GameFont(9));
     auto* layout = new QFormLayout(client());
-    effects = MakeSlider(client(), volumes.effects, "Sound effects volume");
-    music = MakeSlider(client(), volumes.music, "Music volume");
-    layout->addRow("&Sound effects", effects);
-    layout->addRow("&Music", music);
-    auto* close = new QPushButton("&Close", client());
+    effects = MakeSlider(client(), volumes.effects, tr("Sound effects volume"));
+    music = MakeSlider(client(), volumes.music, tr("Music volume"));
+    layout->addRow(tr("&Sound effects"), effects);
+    layout->addRow(tr("&Music"), music);
+    auto* close = new QPushButton(tr("&Close"), client());
     layout->addRow(close);
     SetClientSize(layout->sizeHint());
     connect(effects, &QSlider::valueChanged, this, &VolumeWindow::Apply);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "core/player_text.h"
 #include "files/folder_fault.h"
 #include "files/state_folder.h"
 
@@ -54,16 +55,24 @@ StartUpFolder ClaimPrivateFolder(const std::string& path) {
 
 std::string PrivateFolderProblem(const std::string& path) {
     const FolderFault fault = DiagnosePrivateFolder(path);
-    return "Discora cannot use its private folder" + (path.empty() ? "" : " " + path) + ": " +
-           fault.what +
-           ". Your settings will not be kept, and no safety copy of your game can be made while "
-           "a game is loaded. " +
-           fault.remedy;
+    if (path.empty())
+        return FillIn(Tr("Files",
+                         "Discora cannot use its private folder: %1. Your settings will not be "
+                         "kept, and no safety copy of your game can be made while a game is "
+                         "loaded. %2"),
+                      {fault.what, fault.remedy});
+    return FillIn(Tr("Files",
+                     "Discora cannot use its private folder %1: %2. Your settings will not be "
+                     "kept, and no safety copy of your game can be made while a game is loaded. "
+                     "%3"),
+                  {path, fault.what, fault.remedy});
 }
 
 std::string AlreadyRunningCannotLoad(const std::string& file) {
-    return std::string(kAlreadyRunning) + " It cannot open " + file +
-           " now: finish what is open in Discora, then choose Game > Load Game.";
+    return FillIn(Tr("Files",
+                     "Discora is already running. It cannot open %1 now: finish what is open in "
+                     "Discora, then choose Game > Load Game."),
+                  {file});
 }
 
 }  // namespace discora

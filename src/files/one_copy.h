@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/player_text.h"
 #include "files/private_folder.h"
 #include "files/safe_file.h"
 
@@ -40,8 +41,8 @@ StartUpFolder ClaimPrivateFolder(const std::string& path);
 // (DiagnosePrivateFolder) and what to do about it.
 std::string PrivateFolderProblem(const std::string& path);
 
-// The message of a second copy.
-inline constexpr const char* kAlreadyRunning = "Discora is already running.";
+// The message of a second copy, marked for translation.
+inline constexpr const char* kAlreadyRunning = DISCORA_TEXT("Files", "Discora is already running.");
 
 // The running copy's message when a second start passed on a saved game while a box or a dialog
 // of the game was open.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/player_text.h"
 #include "files/decimal_text.h"
 #include "files/private_folder.h"
 
@@ -48,10 +49,11 @@ constexpr std::string_view kHeader =
     "  4. You have UNINSTALLED Discora and this file has remained behind.\r\n"
     "======================================================================\r\n";
 
-constexpr const char* kSaveError =
+constexpr const char* kSaveError = DISCORA_TEXT(
+    "Files",
     "Discora could not save your settings. The file 'settings.ini' located in your Discora "
     "directory may be corrupted or may be locked by another utility. You may delete this file "
-    "and try to re-run Discora.";
+    "and try to re-run Discora.");
 
 // The settings file as the player left it; a file that is not the player's own counts as absent.
 std::optional<std::string> ReadSettingsFile(const GameState& g) {
@@ -194,8 +196,8 @@ void SaveSettings(const GameState& g, GameWindow& window) {
     // Without a private folder there is no file to write: start-up has said so already.
     if (g.TempDir.empty()) return;
     if (!WriteSettingsFile(g))
-        window.MessageBox(kSaveError, MsgIcon::Critical, MsgButtons::Ok,
-                          "Discora - Save Settings Error");
+        window.MessageBox(Tr("Files", kSaveError), MsgIcon::Critical, MsgButtons::Ok,
+                          Tr("Files", "Discora - Save Settings Error"));
 }
 
 }  // namespace discora

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/player_text.h"
 #include "core/rules.h"
 #include "files/shown_text.h"
 
@@ -95,10 +96,6 @@ std::optional<Position> ReadPosition(std::string_view& text) {
     return p;
 }
 
-std::string MoveLabel(std::size_t number, std::string_view what) {
-    return "move " + std::to_string(number) + " (" + std::string(what) + ")";
-}
-
 }  // namespace
 
 int StandardColumn(int col) {
@@ -140,7 +137,7 @@ std::variant<PlayedTranscript, std::string> ReadTranscript(std::string_view text
         for (int col = 1; col <= kBoardSize; ++col)
             for (int row = 1; row <= kBoardSize; ++row)
                 counters += game.start.board(col, row) != Cell::Empty ? 1 : 0;
-        if (counters == 0) return std::string("The start position has no counters.");
+        if (counters == 0) return Tr("Files", "The start position has no counters.");
     } else {
         game.start = StandardOpening();
     }
@@ -156,7 +153,8 @@ std::variant<PlayedTranscript, std::string> ReadTranscript(std::string_view text
         const char digit = i + 1 < text.size() ? text[i + 1] : ' ';
         if (letter < 'a' || letter > 'h' || digit < '1' || digit > '8') {
             const std::string quoted = ShowableText(LeadingWord(text.substr(i), 8));
-            return "The " + MoveLabel(number, "\"" + quoted + "\"") + " cannot be read.";
+            return FillIn(Tr("Files", "The move %1 (\"%2\") cannot be read."),
+                          {std::to_string(number), quoted});
         }
         const int col = StandardColumn(letter - 'a' + 1);
         const int row = digit - '0';
@@ -167,13 +165,14 @@ std::variant<PlayedTranscript, std::string> ReadTranscript(std::string_view text
             game.after.push_back(now);
         }
         if (!IsLegalMove(now.board, now.side, col, row))
-            return "The " + MoveLabel(number, SquareName(col, row)) + " is not legal for " +
-                   (now.side == 0 ? "Black." : "White.");
+            return FillIn(now.side == 0 ? Tr("Files", "The move %1 (%2) is not legal for Black.")
+                                        : Tr("Files", "The move %1 (%2) is not legal for White."),
+                          {std::to_string(number), SquareName(col, row)});
         game.plies.push_back({now.side, col, row});
         now = PositionAfterMove(now, col, row);
         game.after.push_back(now);
     }
-    if (!start && number == 0) return std::string("The text holds no game.");
+    if (!start && number == 0) return Tr("Files", "The text holds no game.");
     return game;
 }
 

@@ -1,5 +1,6 @@
 #include "game/file_commands.h"
 
+#include "core/player_text.h"
 #include "core/rules.h"
 #include "files/game_file.h"
 #include "game/load_into_play.h"
@@ -10,10 +11,12 @@ namespace discora {
 
 namespace {
 
-constexpr const char* kRestoreTitle = "Discora - Restore previous game";
+std::string RestoreTitle() {
+    return Tr("Game", "Discora - Restore previous game");
+}
 
-FileDialogRequest GameFileRequest(const GameState& g, const char* title) {
-    return {title, "SavedGames (*.dsc)", "*.dsc", "dsc", g.AppDir};
+FileDialogRequest GameFileRequest(const GameState& g, const std::string& title) {
+    return {title, Tr("Game", "SavedGames (*.dsc)"), "*.dsc", "dsc", g.AppDir};
 }
 
 // Steps of Load after the file has been chosen and the game in progress kept: the question about
@@ -23,11 +26,11 @@ void ReadChosenFile(GameFlow& flow, const std::string& path) {
     GameWindow& window = flow.window;
     window.ShowGameOverVeil(false);
     const bool withSettings =
-        window.MessageBox("Do you want to load player settings from the game file?",
+        window.MessageBox(Tr("Game", "Do you want to load player settings from the game file?"),
                           MsgIcon::Question, MsgButtons::YesNo, "Discora") == MsgResult::Yes;
     if (ReadGameFile(g, window, flow.controls, path, withSettings ? kTrue : kFalse) == kTrue) {
-        window.MessageBox("Load success.", MsgIcon::Information, MsgButtons::Ok,
-                          "Discora - Load File");
+        window.MessageBox(Tr("Game", "Load success."), MsgIcon::Information, MsgButtons::Ok,
+                          Tr("Game", "Discora - Load File"));
         const SafetyCopy safetyCopy = g.RestoreState;
         g.RestoreState = SafetyCopy::None;
         if (!withSettings) {
@@ -40,8 +43,8 @@ void ReadChosenFile(GameFlow& flow, const std::string& path) {
             }
         }
     } else {
-        window.MessageBox("The game file could not be loaded.", MsgIcon::Critical, MsgButtons::Ok,
-                          "Discora - Load File Error");
+        window.MessageBox(Tr("Game", "The game file could not be loaded."), MsgIcon::Critical,
+                          MsgButtons::Ok, Tr("Game", "Discora - Load File Error"));
     }
 }
 
@@ -52,11 +55,12 @@ void LoadChosenFile(GameFlow& flow, const std::string& path) {
     g.RestoreState = SafetyCopy::Written;
     if (WriteSafetyCopy(g) != kTrue) {
         g.RestoreState = SafetyCopy::Failed;
-        if (flow.window.MessageBox("Discora was unable to save your current game. If the new game "
-                                   "fails to load, your current game will be lost. Do you want to "
-                                   "continue loading the game?",
-                                   MsgIcon::Critical, MsgButtons::YesNo,
-                                   "Discora") == MsgResult::No)
+        if (flow.window.MessageBox(
+                Tr("Game",
+                   "Discora was unable to save your current game. If the new game "
+                   "fails to load, your current game will be lost. Do you want to "
+                   "continue loading the game?"),
+                MsgIcon::Critical, MsgButtons::YesNo, "Discora") == MsgResult::No)
             return;
     }
     ReadChosenFile(flow, path);
@@ -67,7 +71,7 @@ namespace {
 
 void Load(GameFlow& flow) {
     flow.g.RestoreState = SafetyCopy::None;
-    const auto path = flow.dialogs.OpenFileName(GameFileRequest(flow.g, "Open Game"));
+    const auto path = flow.dialogs.OpenFileName(GameFileRequest(flow.g, Tr("Game", "Open Game")));
     if (path) {
         LoadChosenFile(flow, *path);
         return;
@@ -78,13 +82,13 @@ void Load(GameFlow& flow) {
 void Save(GameFlow& flow) {
     GameState& g = flow.g;
     g.RestoreState = SafetyCopy::None;
-    if (const auto path = flow.dialogs.SaveFileName(GameFileRequest(g, "Save Game"))) {
+    if (const auto path = flow.dialogs.SaveFileName(GameFileRequest(g, Tr("Game", "Save Game")))) {
         if (WriteGameFile(g, *path) == kTrue) {
-            flow.window.MessageBox("File saved sucessfully.", MsgIcon::Information, MsgButtons::Ok,
-                                   "Discora - Save File");
+            flow.window.MessageBox(Tr("Game", "File saved sucessfully."), MsgIcon::Information,
+                                   MsgButtons::Ok, Tr("Game", "Discora - Save File"));
         } else {
-            flow.window.MessageBox("The file could not be saved.", MsgIcon::Critical,
-                                   MsgButtons::Ok, "Discora - Save File Error");
+            flow.window.MessageBox(Tr("Game", "The file could not be saved."), MsgIcon::Critical,
+                                   MsgButtons::Ok, Tr("Game", "Discora - Save File Error"));
         }
     }
     RestoreLastGame(flow);
@@ -105,9 +109,10 @@ void SaveClick(GameFlow& flow) {
     CountCounters(flow.g, &flow.window, kTrue);
     if (flow.g.WhiteCount == 0 && flow.g.BlackCount == 0) {
         flow.window.MessageBox(
-            "An empty game board cannot be saved. Place some counters on the board before "
-            "saving.",
-            MsgIcon::Critical, MsgButtons::Ok, "Discora - Save Game Error");
+            Tr("Game",
+               "An empty game board cannot be saved. Place some counters on the board before "
+               "saving."),
+            MsgIcon::Critical, MsgButtons::Ok, Tr("Game", "Discora - Save Game Error"));
         return;
     }
     GameFileDialog(flow, 0);
@@ -135,16 +140,16 @@ void RestoreLastGame(GameFlow& flow) {
         // The game that comes back keeps its history: Undo goes on where it was.
         const GameHistory kept = g.History;
         if (ReadGameFile(g, flow.window, flow.controls, AutoSavePath(g), kTrue) == kTrue) {
-            if (kept.Started() &&
-                SamePosition(kept.CurrentPosition(), g.History.PositionAt(0)))
+            if (kept.Started() && SamePosition(kept.CurrentPosition(), g.History.PositionAt(0)))
                 g.History = kept;
-            flow.window.MessageBox("Your previous game has been restored.", MsgIcon::Information,
-                                   MsgButtons::Ok, kRestoreTitle);
+            flow.window.MessageBox(Tr("Game", "Your previous game has been restored."),
+                                   MsgIcon::Information, MsgButtons::Ok, RestoreTitle());
         } else {
             flow.window.MessageBox(
-                "The previous game could not be ReLoaded. The previous game is lost. Click OK "
-                "to begin a new game.",
-                MsgIcon::Critical, MsgButtons::Ok, kRestoreTitle);
+                Tr("Game",
+                   "The previous game could not be ReLoaded. The previous game is lost. Click OK "
+                   "to begin a new game."),
+                MsgIcon::Critical, MsgButtons::Ok, RestoreTitle());
             ResetGame(flow);
         }
     }

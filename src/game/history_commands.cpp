@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "core/player_text.h"
 #include "core/rules.h"
 #include "files/transcript.h"
 #include "game/input_gate.h"
@@ -81,8 +82,9 @@ std::string CopyGame(const GameState& g) {
 bool PasteGame(GameFlow& flow, const std::string& text) {
     const auto read = ReadTranscript(text);
     if (const auto* fault = std::get_if<std::string>(&read)) {
-        flow.window.MessageBox("The game could not be pasted. " + *fault, MsgIcon::Exclamation,
-                               MsgButtons::Ok, "Discora - Paste Game");
+        flow.window.MessageBox(FillIn(Tr("Game", "The game could not be pasted. %1"), {*fault}),
+                               MsgIcon::Exclamation, MsgButtons::Ok,
+                               Tr("Game", "Discora - Paste Game"));
         return false;
     }
     if (!EndOfGameAgreed(flow)) return false;

@@ -1,5 +1,6 @@
 #include "game/load_into_play.h"
 
+#include "core/player_text.h"
 #include "core/rules.h"
 #include "game/transitions.h"
 
@@ -26,7 +27,7 @@ std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& contr
     g.SetupMode = kFalse;
     controls.CloseSetupBoard();
     MenusForPlay(controls);
-    window.SetStatus("An ancient game of strategy from the mysterious east.");
+    window.SetStatus(Tr("Game", "An ancient game of strategy from the mysterious east."));
     ShowGameMode(g, controls);
     window.ShowSideToMove(g.CurPlayer != 0 ? 1 : 0);
     controls.RestoreGameWindow();

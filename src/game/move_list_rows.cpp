@@ -1,5 +1,6 @@
 #include "game/move_list_rows.h"
 
+#include "core/player_text.h"
 #include "files/transcript.h"
 
 namespace discora {
@@ -7,17 +8,19 @@ namespace discora {
 std::vector<MoveListRow> MoveListRows(const GameHistory& history) {
     std::vector<MoveListRow> rows;
     if (!history.Started()) return rows;
-    rows.push_back({"Start", 0});
+    rows.push_back({Tr("Game", "Start"), 0});
     int number = 0;
     for (std::size_t i = 0; i < history.Size(); ++i) {
         const Ply& ply = history.Plies()[i];
-        const std::string side = ply.side == 0 ? "Black" : "White";
+        const bool black = ply.side == 0;
         if (ply.IsPass()) {
-            rows.push_back({side + " passes", i + 1});
-        } else {
             rows.push_back(
-                {std::to_string(++number) + ". " + side + " " + SquareName(ply.col, ply.row),
-                 i + 1});
+                {black ? Tr("Game", "Black passes") : Tr("Game", "White passes"), i + 1});
+        } else {
+            const std::string move =
+                black ? Tr("Game", "%1. Black %2") : Tr("Game", "%1. White %2");
+            rows.push_back(
+                {FillIn(move, {std::to_string(++number), SquareName(ply.col, ply.row)}), i + 1});
         }
     }
     return rows;

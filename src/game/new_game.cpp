@@ -1,5 +1,6 @@
 #include "game/new_game.h"
 
+#include "core/player_text.h"
 #include "core/rules.h"
 #include "files/game_file.h"
 #include "game/transitions.h"
@@ -14,7 +15,7 @@ void ResetGame(GameFlow& flow) {
     g.SetupMode = kFalse;
     g.CompPlayer = 0;
     flow.window.EnableSuggestMove(true);
-    flow.window.SetStatus("An ancient game of strategy from the mysterious east.");
+    flow.window.SetStatus(Tr("Game", "An ancient game of strategy from the mysterious east."));
     flow.window.ShowGameOverVeil(false);
     g.Board.Fill(Cell::Empty);
     OpenNewGameDialog(flow);
@@ -63,8 +64,9 @@ void FreshGame(GameFlow& flow) {
 
 bool EndOfGameAgreed(GameFlow& flow) {
     return flow.window.GameOverVeilShown() ||
-           flow.window.MessageBox("This will end your current game.", MsgIcon::Exclamation,
-                                  MsgButtons::OkCancel, "Discora - New Game") == MsgResult::Ok;
+           flow.window.MessageBox(Tr("Game", "This will end your current game."),
+                                  MsgIcon::Exclamation, MsgButtons::OkCancel,
+                                  Tr("Game", "Discora - New Game")) == MsgResult::Ok;
 }
 
 void NewGameClick(GameFlow& flow) {

@@ -1,5 +1,6 @@
 #include "game/setup_board.h"
 
+#include "core/player_text.h"
 #include "core/rules.h"
 #include "game/file_commands.h"
 #include "game/new_game.h"
@@ -35,7 +36,7 @@ std::int16_t BeginSetupMode(GameFlow& flow) {
     flow.controls.SetMenuEnabled(Menu::SetupBoard, false);
     if (WriteSafetyCopy(g) == kTrue) return 1;
     flow.window.MessageBox(
-        "Discora is unable to save your current game. Your current game will be lost.",
+        Tr("Game", "Discora is unable to save your current game. Your current game will be lost."),
         MsgIcon::Critical, MsgButtons::Ok, "Discora");
     return 0;
 }

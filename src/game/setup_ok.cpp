@@ -1,5 +1,6 @@
 #include "game/setup_ok.h"
 
+#include "core/player_text.h"
 #include "core/rules.h"
 #include "game/new_game.h"
 #include "game/transitions.h"
@@ -10,8 +11,9 @@ bool SetupBoardOk(GameFlow& flow) {
     GameState& g = flow.g;
     CountCounters(g, &flow.window, kTrue);
     if (g.WhiteCount == 0 && g.BlackCount == 0) {
-        flow.window.MessageBox("There should be some counters on the board.", MsgIcon::Exclamation,
-                               MsgButtons::Ok, "Discora - Setup Board Error");
+        flow.window.MessageBox(Tr("Game", "There should be some counters on the board."),
+                               MsgIcon::Exclamation, MsgButtons::Ok,
+                               Tr("Game", "Discora - Setup Board Error"));
         return false;
     }
     EndPendingMove(g);
@@ -19,7 +21,7 @@ bool SetupBoardOk(GameFlow& flow) {
     g.GameMode = 1;
     g.CompPlayer = 0;
     g.SuggestCount = 0;
-    flow.window.SetStatus("An ancient game of strategy from the mysterious east.");
+    flow.window.SetStatus(Tr("Game", "An ancient game of strategy from the mysterious east."));
     flow.controls.CloseSetupBoard();
     OpenNewGameDialog(flow);
     g.SetupMode = kFalse;

@@ -5,6 +5,7 @@
 
 #include "brain/search.h"
 #include "core/play.h"
+#include "core/player_text.h"
 #include "core/rules.h"
 #include "files/transcript.h"
 #include "game/transitions.h"
@@ -13,28 +14,24 @@ namespace discora {
 
 namespace {
 
-// Row and column as the screen counts them, then the square's name as the move list gives it.
-std::string SquareText(const GameState& g) {
-    return "(row " + std::to_string(g.BestRow) + ",column " + std::to_string(g.BestCol) +
-           " \u2013 " + SquareName(g.BestCol, g.BestRow) + ")";
-}
-
 bool SquareChosen(const GameState& g) {
     return g.BestCol != 0 && g.BestRow != 0;
 }
 
 // The square the search chose is marked and named in the status line; with none chosen the
-// player is told and the job dropped.
+// player is told and the job dropped. The saying names the row as %1, the column as %2 and
+// the square as the move list gives it as %3.
 void ShowChosenSquare(GameState& g, GameWindow& window, const std::string& saying) {
     if (!SquareChosen(g)) {
-        window.MessageBox("No legal moves are available for the current player.", MsgIcon::Critical,
-                          MsgButtons::Ok, "Discora");
+        window.MessageBox(Tr("Game", "No legal moves are available for the current player."),
+                          MsgIcon::Critical, MsgButtons::Ok, "Discora");
         g.TimerJob = kNoJob;
         return;
     }
     g.Board(g.BestCol, g.BestRow) = Cell::Highlight;
     window.DrawCell(g.BestCol, g.BestRow);
-    window.SetStatus(saying + SquareText(g));
+    window.SetStatus(FillIn(saying, {std::to_string(g.BestRow), std::to_string(g.BestCol),
+                                              SquareName(g.BestCol, g.BestRow)}));
 }
 
 void SetSearchMenus(GameState& g, GameControls& controls, bool enabled) {
@@ -47,7 +44,7 @@ void SetSearchMenus(GameState& g, GameControls& controls, bool enabled) {
 }  // namespace
 
 void ComputerMove(GameState& g, GameWindow& window, GameControls& controls, int level) {
-    window.SetStatus("Computing a move....Please wait......");
+    window.SetStatus(Tr("Game", "Computing a move....Please wait......"));
     SetSearchMenus(g, controls, false);
     window.BusyPointer();
     const std::optional<ChosenSquare> chosen = FindBestMove(g.Board, g.CurPlayer, level);
@@ -75,7 +72,7 @@ void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
     if (g.TimerJob == kComputerToMove) {
         g.TimerJob = kComputerSquareShown;
         ComputerMove(g, window, controls, g.Level);
-        ShowChosenSquare(g, window, "Moving at : ");
+        ShowChosenSquare(g, window, Tr("Game", "Moving at : (row %1,column %2 – %3)"));
     }
 
     if (g.TimerJob == kSuggestionShown) {
@@ -91,7 +88,7 @@ void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
         g.TimerJob = kSuggestionShown;
         // A suggestion is always weighed as the Expert would.
         ComputerMove(g, window, controls, 3);
-        ShowChosenSquare(g, window, "Move suggested at : ");
+        ShowChosenSquare(g, window, Tr("Game", "Move suggested at : (row %1,column %2 – %3)"));
     }
 
     g.TurnTimerTicking = false;
@@ -105,11 +102,12 @@ void SuggestMoveClick(GameState& g, GameWindow& window) {
         return;
     }
     window.PlaySoundFile(kNoWaySound);
-    window.SetStatus("More than 10 moves are not suggested.");
+    window.SetStatus(Tr("Game", "More than 10 moves are not suggested."));
     window.MessageBox(
-        "Use of the Suggest Move facility is not encouraged, and more than 10 moves will not be "
-        "suggested.",
-        MsgIcon::Exclamation, MsgButtons::Ok, "Discora - Suggest Move");
+        Tr("Game",
+           "Use of the Suggest Move facility is not encouraged, and more than 10 moves will not be "
+           "suggested."),
+        MsgIcon::Exclamation, MsgButtons::Ok, Tr("Game", "Discora - Suggest Move"));
 }
 
 }  // namespace discora

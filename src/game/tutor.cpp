@@ -1,5 +1,6 @@
 #include "game/tutor.h"
 
+#include "core/player_text.h"
 #include "core/rules.h"
 #include "game/transitions.h"
 #include "game/tutor_script.h"
@@ -8,7 +9,9 @@ namespace discora {
 
 namespace {
 
-constexpr const char* kTutorTitle = "Discora - Tutor";
+std::string TutorTitle() {
+    return Tr("Tutor", "Discora - Tutor");
+}
 constexpr int kFreePlayClicks = 17;
 
 void EnableGameWindowMenus(GameControls& controls, bool enabled) {
@@ -21,12 +24,14 @@ void EnableGameWindowMenus(GameControls& controls, bool enabled) {
 bool TutorMayStart(GameFlow& flow) {
     if (flow.g.SetupMode != kFalse) {
         flow.window.MessageBox(
-            "Please switch off the Setup Board Mode in order to run the Discora Tutor.",
-            MsgIcon::Critical, MsgButtons::Ok, kTutorTitle);
+            Tr("Tutor",
+               "Please switch off the Setup Board Mode in order to run the Discora Tutor."),
+            MsgIcon::Critical, MsgButtons::Ok, TutorTitle());
         return false;
     }
-    return flow.window.MessageBox("This will end your current game.", MsgIcon::Exclamation,
-                                  MsgButtons::OkCancel, kTutorTitle) == MsgResult::Ok;
+    return flow.window.MessageBox(Tr("Tutor", "This will end your current game."),
+                                  MsgIcon::Exclamation, MsgButtons::OkCancel,
+                                  TutorTitle()) == MsgResult::Ok;
 }
 
 void TutorSession::Load() {
@@ -49,7 +54,7 @@ void TutorSession::Load() {
     g.TutorState = TutorMode::Scripted;
     CountCounters(g, &flow_.window, kTrue);
     step_ = 0;
-    panel_.SetText(std::string(kTutorWelcome));
+    panel_.SetText(Tr("Tutor", kTutorWelcome));
 }
 
 void TutorSession::NextClick() {
@@ -61,7 +66,7 @@ void TutorSession::NextClick() {
 void TutorSession::RunStep(int index) {
     GameState& g = flow_.g;
     const TutorStep& step = TutorScript()[static_cast<std::size_t>(index)];
-    panel_.SetText(std::string(step.text));
+    panel_.SetText(Tr("Tutor", step.text));
     if (step.clearBoard) g.Board.Fill(Cell::Empty);
     for (const TutorPlacement& p : step.placements) g.Board(p.square.col, p.square.row) = p.cell;
 
@@ -71,7 +76,7 @@ void TutorSession::RunStep(int index) {
     for (const TutorSquare& s : step.highlighted)
         flow_.window.DrawCell(s.col, s.row, SquareMark::Glow);
     if (step.showScores) CountCounters(g, &flow_.window, kTrue);
-    if (!step.caption.empty()) panel_.SetCaption(std::string(step.caption));
+    if (!step.caption.empty()) panel_.SetCaption(Tr("Tutor", step.caption));
 
     switch (step.extra) {
         case TutorExtra::None:
@@ -100,7 +105,7 @@ void TutorSession::BoardClicked() {
     GameState& g = flow_.g;
     if (g.TutorState == TutorMode::Off) return;
     if (g.TutorState == TutorMode::FreePlayArmed) {
-        panel_.SetText(std::string(kTutorFreePlay));
+        panel_.SetText(Tr("Tutor", kTutorFreePlay));
         panel_.EnableNext(true);
         panel_.EnableWizard(true);
         g.TutorState = TutorMode::FreePlay;
@@ -119,12 +124,12 @@ void TutorSession::EndFreePlay() {
         g.Board(g.BestCol, g.BestRow) = Cell::Empty;
     g.TimerJob = kNoJob;
     g.GameMode = 0;
-    flow_.window.MessageBox(std::string(kTutorPressNext), MsgIcon::Information, MsgButtons::Ok,
-                            kTutorTitle);
+    flow_.window.MessageBox(Tr("Tutor", kTutorPressNext), MsgIcon::Information, MsgButtons::Ok,
+                            TutorTitle());
     flow_.controls.DrawBoard();
     g.TutorState = TutorMode::Scripted;
     panel_.EnableWizard(false);
-    panel_.SetText(std::string(kTutorPressNext));
+    panel_.SetText(Tr("Tutor", kTutorPressNext));
 }
 
 void TutorSession::WizardClick() {
@@ -139,9 +144,9 @@ void TutorSession::WizardClick() {
 
 bool TutorSession::CloseConfirmed() {
     if (step_ > 13) return true;
-    return flow_.window.MessageBox("Are you sure you want to close the tutor?",
+    return flow_.window.MessageBox(Tr("Tutor", "Are you sure you want to close the tutor?"),
                                    MsgIcon::Exclamation, MsgButtons::YesNo,
-                                   kTutorTitle) == MsgResult::Yes;
+                                   TutorTitle()) == MsgResult::Yes;
 }
 
 void TutorSession::Unload() {

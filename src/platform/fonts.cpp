@@ -1,11 +1,13 @@
 #include "platform/fonts.h"
 
+#include "platform/translations.h"
+
 namespace discora {
 
 QFont GameFont(qreal pointSize, bool bold) {
     QFont font;
-    font.setFamilies(
-        QStringList{"Georgia", "Gelasio", "Liberation Serif", "DejaVu Serif", "serif"});
+    font.setFamilies(QStringList{"Georgia", "Gelasio", "Liberation Serif", "DejaVu Serif"}
+                     << CjkFamilies(true) << "serif");
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -13,7 +15,8 @@ QFont GameFont(qreal pointSize, bool bold) {
 
 QFont PlayfulFont(qreal pointSize, bool bold) {
     QFont font;
-    font.setFamilies(QStringList{"Comic Sans MS", "Comic Neue", "Liberation Sans", "DejaVu Sans"});
+    font.setFamilies(QStringList{"Comic Sans MS", "Comic Neue", "Liberation Sans", "DejaVu Sans"}
+                     << CjkFamilies(false));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

@@ -1,5 +1,6 @@
 #include "platform/help_window.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "platform/translations.h"
 
 namespace discora {
 
@@ -87,8 +90,17 @@ QString HelpTopicFile(int topic) {
     }
 }
 
+QString HelpPagePath(const QString& folder, const QString& language, const QString& file) {
+    if (!language.isEmpty()) {
+        const QString own = folder + "/" + language + "/" + file;
+        if (QFileInfo::exists(own)) return own;
+    }
+    return folder + "/" + file;
+}
+
 QString HelpWindowTitle(const QString& topic) {
-    return topic.isEmpty() ? "Discora Help" : "Discora Help - " + topic;
+    return topic.isEmpty() ? HelpWindow::tr("Discora Help")
+                           : HelpWindow::tr("Discora Help - %1").arg(topic);
 }
 
 HelpWindow::HelpWindow(const QString& folder)
@@ -96,13 +108,13 @@ HelpWindow::HelpWindow(const QString& folder)
                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       folder_(folder) {
     setObjectName("helpWindow");
-    setWindowTitle("Discora Help");
+    setWindowTitle(tr("Discora Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    contents_ = MakeButton(this, "&Contents", "Show the list of help topics.");
-    back_ = MakeButton(this, "&Back", "Go back to the page shown before.");
-    forward_ = MakeButton(this, "&Forward", "Go forward again.");
-    close_ = MakeButton(this, "C&lose", "Put the help away (Escape).");
+    contents_ = MakeButton(this, tr("&Contents"), tr("Show the list of help topics."));
+    back_ = MakeButton(this, tr("&Back"), tr("Go back to the page shown before."));
+    forward_ = MakeButton(this, tr("&Forward"), tr("Go forward again."));
+    close_ = MakeButton(this, tr("C&lose"), tr("Put the help away (Escape)."));
     back_->setEnabled(false);
     forward_->setEnabled(false);
 
@@ -195,15 +207,14 @@ void HelpWindow::ShowTopic(int topic) {
 }
 
 void HelpWindow::ShowPage(const QString& file) {
-    const QUrl page = QUrl::fromLocalFile(folder_ + "/" + file);
+    const QUrl page = QUrl::fromLocalFile(HelpPagePath(folder_, ShownLanguage(), file));
     if (!browser_->Shows(page)) {
         // Without its pages the window still opens and says what is missing.
         browser_->clear();
         browser_->setHtml(
-            "<html><head><title>Page missing</title></head><body><p>The help "
-            "page <b>" +
-            file.toHtmlEscaped() + "</b> was not found in " + folder_.toHtmlEscaped() +
-            ".</p></body></html>");
+            tr("<html><head><title>Page missing</title></head><body><p>The help page <b>%1</b> "
+               "was not found in %2.</p></body></html>")
+                .arg(file.toHtmlEscaped(), folder_.toHtmlEscaped()));
         ShowTitle();
         return;
     }

@@ -13,6 +13,10 @@ namespace discora {
 // dialog, 6 the licence, 10 Hints & Tactics. Unknown numbers give the contents.
 QString HelpTopicFile(int topic);
 
+// Where the page `file` of the help folder is shown from in `language`: its own page in the
+// language's subfolder ("help/de/rules.html") where there is one, else the English page.
+QString HelpPagePath(const QString& folder, const QString& language, const QString& file);
+
 // The help window's title for a page: "Discora Help - " and the page's title.
 QString HelpWindowTitle(const QString& topic);
 

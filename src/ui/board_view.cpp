@@ -11,8 +11,6 @@ namespace discora {
 
 namespace {
 
-constexpr const char* kSquareTip = "Click to place your counter.";
-
 // Design places of the board, in twips.
 constexpr int kGridLeft = 96;
 constexpr int kGridPitch = 624;
@@ -21,15 +19,15 @@ constexpr int kBoardExtent = 5280;  // the view's width and height: up to the sc
 
 // What a screen reader says for a square: where it is, what it holds, and the keyboard cursor.
 QString SquareName(int col, int row, Cell cell, bool cursor) {
-    const char* content = cell == Cell::White   ? "white counter"
-                          : cell == Cell::Black ? "black counter"
-                          : cell == Cell::Empty ? "empty"
-                                                : "marked move";
-    return QString("row %1, column %2, %3%4")
+    const QString content = cell == Cell::White   ? BoardView::tr("white counter")
+                            : cell == Cell::Black ? BoardView::tr("black counter")
+                            : cell == Cell::Empty ? BoardView::tr("empty")
+                                                  : BoardView::tr("marked move");
+    return (cursor ? BoardView::tr("row %1, column %2, %3, keyboard cursor")
+                   : BoardView::tr("row %1, column %2, %3"))
         .arg(row)
         .arg(col)
-        .arg(content)
-        .arg(cursor ? ", keyboard cursor" : "");
+        .arg(content);
 }
 
 }  // namespace
@@ -74,7 +72,7 @@ void BoardView::DrawCell(int col, int row, SquareMark mark) {
             square->setPicture([highlighted](int size, qreal dpr) {
                 return art::EmptySquare(highlighted, size, dpr);
             });
-            if (!highlighted) square->setToolTip(kSquareTip);
+            if (!highlighted) square->setToolTip(tr("Click to place your counter."));
             break;
         case Cell::White:
         case Cell::Black:
@@ -110,7 +108,7 @@ bool BoardView::veilShown() const {
 }
 
 void BoardView::ResetSquareTips() {
-    for (BoardSquare* square : squares_) square->setToolTip(kSquareTip);
+    for (BoardSquare* square : squares_) square->setToolTip(tr("Click to place your counter."));
 }
 
 void BoardView::SetZoom(double zoom) {

@@ -115,7 +115,7 @@ void Form2::Load(const std::optional<std::string>& startFile) {
         LoadFileAtStartUp(flow_, *startFile);
     else
         ResetGame(flow_);
-    quitCaption_ = " &Quit";
+    quitCaption_ = tr(" &Quit");
     music_.Start();
     ArmTurnTimer(g_, *this);
 }
@@ -291,7 +291,7 @@ void Form2::QuitClick() {
         canvas_->setFocus();
         return;
     }
-    SetStatus("Saving configuration...");
+    SetStatus(tr("Saving configuration...").toStdString());
     // Painted now, without letting a second Quit in while the settings are written.
     repaint();
     SaveSettings(g_, *this);

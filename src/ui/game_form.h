@@ -218,7 +218,7 @@ class Form2 : public QMainWindow,
     int zoomBeforeToolWindows_ = 0;
     bool busy_ = false;
     // The new-game dialog's quit button reads "Quit" the first time and " &Quit" later on.
-    QString quitCaption_ = "Quit";
+    QString quitCaption_ = tr("Quit");
 };
 
 }  // namespace discora

@@ -23,7 +23,7 @@ void Form2::SquareClick(int index) {
 
 void Form2::SetupBoardClick() {
     ShowGameOverVeil(false);
-    SetStatus("Click on the board to place a counter.");
+    SetStatus(tr("Click on the board to place a counter.").toStdString());
     setupBoard_ = new SetupBoard(*this, &backdrop_);
     setupBoard_->ShowBeside();
     PlaceOnScreen();

@@ -17,63 +17,63 @@ GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
         return action;
     };
 
-    QMenu* game = bar->addMenu("&Game");
+    QMenu* game = bar->addMenu(tr("&Game"));
     actions_[Menu::Game] = game->menuAction();
-    add(game, Menu::New, "&New", QKeySequence("Ctrl+N"));
+    add(game, Menu::New, tr("&New"), QKeySequence("Ctrl+N"));
     game->addSeparator();
-    add(game, Menu::Load, "&Load Game", QKeySequence("Ctrl+O"));
-    add(game, Menu::Save, "&Save Game", QKeySequence("Ctrl+S"));
+    add(game, Menu::Load, tr("&Load Game"), QKeySequence("Ctrl+O"));
+    add(game, Menu::Save, tr("&Save Game"), QKeySequence("Ctrl+S"));
     game->addSeparator();
-    add(game, Menu::SuggestMove, "Suggest &Move");
+    add(game, Menu::SuggestMove, tr("Suggest &Move"));
     game->addSeparator();
-    add(game, Menu::Quit, "&Quit (Esc)");
+    add(game, Menu::Quit, tr("&Quit (Esc)"));
     game->addSeparator();
-    add(game, Menu::UndoMove, "&Undo Move", QKeySequence("Ctrl+Z"));
-    add(game, Menu::RedoMove, "&Redo Move", QKeySequence("Ctrl+Shift+Z"));
+    add(game, Menu::UndoMove, tr("&Undo Move"), QKeySequence("Ctrl+Z"));
+    add(game, Menu::RedoMove, tr("&Redo Move"), QKeySequence("Ctrl+Shift+Z"));
     game->addSeparator();
-    add(game, Menu::CopyGame, "&Copy Game");
-    add(game, Menu::PasteGame, "&Paste Game");
+    add(game, Menu::CopyGame, tr("&Copy Game"));
+    add(game, Menu::PasteGame, tr("&Paste Game"));
     game->addSeparator();
-    add(game, Menu::MoveList, "Move &List", {}, true);
+    add(game, Menu::MoveList, tr("Move L&ist"), {}, true);
 
-    QMenu* op = bar->addMenu("&Options");
+    QMenu* op = bar->addMenu(tr("&Options"));
     actions_[Menu::Options] = op->menuAction();
-    add(op, Menu::SetupBoard, "Setup &Board", {}, true);
+    add(op, Menu::SetupBoard, tr("Setup &Board"), {}, true);
     op->addSeparator();
-    QMenu* lev = op->addMenu("&Computer Level");
+    QMenu* lev = op->addMenu(tr("&Computer Level"));
     actions_[Menu::Levels] = lev->menuAction();
-    add(lev, Menu::Level1, "Beginner", {}, true);
-    add(lev, Menu::Level2, "Intermediate", {}, true);
-    add(lev, Menu::Level3, "Expert", {}, true);
+    add(lev, Menu::Level1, tr("Beginner"), {}, true);
+    add(lev, Menu::Level2, tr("Intermediate"), {}, true);
+    add(lev, Menu::Level3, tr("Expert"), {}, true);
     op->addSeparator();
-    add(op, Menu::Music, "M&usic", {}, true)->setChecked(true);
-    add(op, Menu::Volume, "Adjust &Volume");
+    add(op, Menu::Music, tr("M&usic"), {}, true)->setChecked(true);
+    add(op, Menu::Volume, tr("Adjust &Volume"));
     op->addSeparator();
-    add(op, Menu::Keyboard, "Use &Keyboard", {}, true);
-    add(op, Menu::KeyboardCustom, "Customize ke&yboard")->setEnabled(false);
+    add(op, Menu::Keyboard, tr("Use &Keyboard"), {}, true);
+    add(op, Menu::KeyboardCustom, tr("Customize ke&yboard"))->setEnabled(false);
     op->addSeparator();
-    add(op, Menu::FlipCounters, "&Flip Counters", {}, true);
-    add(op, Menu::AnimateWindows, "Animate &Windows", {}, true)->setChecked(true);
+    add(op, Menu::FlipCounters, tr("&Flip Counters"), {}, true);
+    add(op, Menu::AnimateWindows, tr("Animate &Windows"), {}, true)->setChecked(true);
     op->addSeparator();
-    add(op, Menu::ShowLastMove, "Show &Last Move", {}, true);
-    add(op, Menu::ShowLegalMoves, "Show Le&gal Moves", {}, true);
+    add(op, Menu::ShowLastMove, tr("Show &Last Move"), {}, true);
+    add(op, Menu::ShowLegalMoves, tr("Show Le&gal Moves"), {}, true);
     op->addSeparator();
     // Ctrl++ is typed with Shift on most keyboards; Ctrl+= is the same key without it.
-    add(op, Menu::ZoomIn, "Zoom &In", QKeySequence("Ctrl++"))
+    add(op, Menu::ZoomIn, tr("Zoom &In"), QKeySequence("Ctrl++"))
         ->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
-    add(op, Menu::ZoomOut, "Zoom &Out", QKeySequence("Ctrl+-"));
-    add(op, Menu::ActualSize, "&Actual Size", QKeySequence("Ctrl+0"));
+    add(op, Menu::ZoomOut, tr("Zoom &Out"), QKeySequence("Ctrl+-"));
+    add(op, Menu::ActualSize, tr("&Actual Size"), QKeySequence("Ctrl+0"));
 
-    QMenu* help = bar->addMenu("&Help");
+    QMenu* help = bar->addMenu(tr("&Help"));
     actions_[Menu::Help] = help->menuAction();
-    add(help, Menu::Instructions, "&Instructions        F1");
+    add(help, Menu::Instructions, tr("&Instructions        F1"));
     help->addSeparator();
-    add(help, Menu::HintsTactics, "Hints && &Tactics");
+    add(help, Menu::HintsTactics, tr("Hints && &Tactics"));
     help->addSeparator();
-    add(help, Menu::RunTutor, "&Run Tutor");
+    add(help, Menu::RunTutor, tr("&Run Tutor"));
     help->addSeparator();
-    add(help, Menu::License, "Lic&ense");
-    add(help, Menu::About, "&About");
+    add(help, Menu::License, tr("Lic&ense"));
+    add(help, Menu::About, tr("&About"));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/info_panel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,34 +43,35 @@ void SetMaroon(QWidget* widget) {
 
 InfoPanel::InfoPanel(QWidget* canvas) : QObject(canvas) {
     const QFont headingFont = GameFont(9.75, true);
-    Image3 = MakePicture(layout_, canvas, {6330, 2160, 630, 585}, "Current player");
-    Label3 = MakeLabel(layout_, canvas, "Player", {5325, 2310, 870, 255}, "Current player");
+    Image3 = MakePicture(layout_, canvas, {6330, 2160, 630, 585}, tr("Current player"));
+    Label3 = MakeLabel(layout_, canvas, tr("Player"), {5325, 2310, 870, 255}, tr("Current player"));
     layout_.SetFont(Label3, headingFont);
     SetMaroon(Label3);
-    Status = MakeLabel(layout_, canvas, {}, {120, 5400, 6855, 255}, "Status bar");
+    Status = MakeLabel(layout_, canvas, {}, {120, 5400, 6855, 255}, tr("Status bar"));
     SetMaroon(Status);
-    Label4 = MakeLabel(layout_, canvas, "Computer Level", {5325, 3075, 1215, 450},
-                       "Computers level of play.");
+    Label4 = MakeLabel(layout_, canvas, tr("Computer Level"), {5325, 3075, 1215, 450},
+                       tr("Computers level of play."));
     layout_.SetFont(Label4, headingFont);
     Label4->setWordWrap(true);
     SetMaroon(Label4);
-    levlab = MakeLabel(layout_, canvas, "1", {6570, 3120, 390, 345}, "Computers level of play.");
+    levlab =
+        MakeLabel(layout_, canvas, "1", {6570, 3120, 390, 345}, tr("Computers level of play."));
     layout_.SetFont(levlab, headingFont);
     levlab->setAlignment(Qt::AlignCenter);
     levlab->setFrameStyle(QFrame::Box | QFrame::Plain);
     Line1 = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::NoPen, Qt::black, canvas);
 
-    Scores = new QGroupBox("Scores", canvas);
+    Scores = new QGroupBox(tr("Scores"), canvas);
     layout_.Place(Scores, {5280, 144, 1692, 1665});
     layout_.SetFont(Scores, headingFont);
     SetMaroon(Scores);
-    Image1 = MakePicture(layout_, Scores, {96, 240, 636, 624}, "Whites score.");
-    Image2 = MakePicture(layout_, Scores, {90, 960, 630, 630}, "Blacks score.");
+    Image1 = MakePicture(layout_, Scores, {96, 240, 636, 624}, tr("Whites score."));
+    Image2 = MakePicture(layout_, Scores, {90, 960, 630, 630}, tr("Blacks score."));
     for (QLabel** score : {&Label1, &Label2}) {
         const bool white = score == &Label1;
         *score = MakeLabel(layout_, Scores, {},
                            white ? QRect(915, 360, 495, 375) : QRect(915, 1080, 495, 375),
-                           white ? "Whites score." : "Blacks score.");
+                           white ? tr("Whites score.") : tr("Blacks score."));
         (*score)->setAlignment(Qt::AlignCenter);
         (*score)->setFrameStyle(QFrame::Box | QFrame::Plain);
         QPalette scorePalette = (*score)->palette();
@@ -148,13 +150,14 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void InfoPanel::ShowHoverText(QObject* watched) {
     if (watched == Image1 || watched == Label1) {
-        Status->setText("White has " + Label1->text() + " counters on the board.");
+        Status->setText(tr("White has %1 counters on the board.").arg(Label1->text()));
     } else if (watched == Image2 || watched == Label2) {
-        Status->setText("Black has " + Label2->text() + " counters on the board.");
+        Status->setText(tr("Black has %1 counters on the board.").arg(Label2->text()));
     } else if (watched == Image3 || watched == Label3) {
-        Status->setText(image3White_ ? "Whites turn..." : "Blacks turn...");
+        Status->setText(image3White_ ? QCoreApplication::translate("Rules", "Whites turn...")
+                                     : QCoreApplication::translate("Rules", "Blacks turn..."));
     } else if (watched == Label4 || watched == levlab) {
-        Status->setText("The computer is playing on level " + levlab->text() + " .");
+        Status->setText(tr("The computer is playing on level %1 .").arg(levlab->text()));
     }
 }
 

@@ -9,12 +9,13 @@
 
 namespace discora {
 
-MoveList::MoveList(QWidget* parent) : QDockWidget("Moves", parent), list_(new QListWidget(this)) {
+MoveList::MoveList(QWidget* parent)
+    : QDockWidget(tr("Moves"), parent), list_(new QListWidget(this)) {
     setObjectName("moveList");
-    setAccessibleName("Move list");
+    setAccessibleName(tr("Move list"));
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     list_->setObjectName("moveListLines");
-    list_->setAccessibleName("Moves");
+    list_->setAccessibleName(tr("Moves"));
     list_->setFocusPolicy(Qt::NoFocus);
     setWidget(list_);
     SetZoom(1.0);

@@ -1,5 +1,6 @@
 #include "widgets/quit_question.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace discora {
@@ -7,8 +8,12 @@ namespace discora {
 bool AskToQuit(Services& services, ScreenDimmer& dimmer) {
     dimmer.SetDimmed(true);
     const bool yes =
-        services.MessageBox("Are you sure you want to quit?", MsgIcon::Exclamation,
-                            MsgButtons::YesNo, "Discora - Confirm Quit") == MsgResult::Yes;
+        services.MessageBox(
+            QCoreApplication::translate("QuitQuestion", "Are you sure you want to quit?")
+                .toStdString(),
+            MsgIcon::Exclamation, MsgButtons::YesNo,
+            QCoreApplication::translate("QuitQuestion", "Discora - Confirm Quit").toStdString()) ==
+        MsgResult::Yes;
     if (!yes) dimmer.SetDimmed(false);
     return yes;
 }

@@ -478,6 +478,11 @@ class Session:
         env = self.base_env()
         env.update(TMPDIR=folder, XDG_STATE_HOME=folder, QT_QPA_PLATFORM=self.qpa,
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        # The cases find the game's controls by their English names, whatever language the
+        # machine runs in; a case about a translation asks for its language itself.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(name, None)
+        env["LANG"] = "C.UTF-8"
         return env
 
     def popen(self, argv, env, **options):

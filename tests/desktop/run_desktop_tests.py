@@ -16,6 +16,7 @@ import argparse
 import glob
 import math
 import os
+import re
 import signal
 import sys
 import time
@@ -767,6 +768,74 @@ def keyboard_play(session):
     flipped = [k for k in board if board[k] != after[k] and k != (row, col)]
     check(flipped, "the counter played enclosed nothing")
     game.shot("keyboard-play")
+
+
+# --- the translations ------------------------------------------------------------------------
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+# The locale a player of each language runs in.
+LOCALES = {"de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "pt_BR": "pt_BR",
+           "nl": "nl_NL", "pl": "pl_PL", "ru": "ru_RU", "ja": "ja_JP", "zh_CN": "zh_CN"}
+
+
+def shipped_languages():
+    with open(os.path.join(TRANSLATIONS, "shipped.txt"), encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+
+
+def translation(language, context, source):
+    import xml.etree.ElementTree as ET
+    root = ET.parse(os.path.join(TRANSLATIONS, f"discora_{language}.ts")).getroot()
+    for ctx in root.iter("context"):
+        if ctx.findtext("name") != context:
+            continue
+        for message in ctx.iter("message"):
+            if "".join(message.find("source").itertext()) == source:
+                return "".join(message.find("translation").itertext())
+    raise CaseFailure(f"discora_{language}.ts has no {context} {source!r}")
+
+
+def translated(language, context, source):
+    """The text as the language's translation has it, without its access key, as assistive
+    technology reads it."""
+    text = re.sub(r"\(&[A-Za-z]\)$", "", translation(language, context, source))  # "ゲーム(&G)"
+    return text.replace("&&", "\x01").replace("&", "").replace("\x01", "&")
+
+
+def access_key(language, context, source):
+    """The letter that, with Alt, chooses the translated caption."""
+    found = re.search(r"&([^&])", translation(language, context, source).replace("&&", ""))
+    return found.group(1).lower()
+
+
+def menus_in(language):
+    def run(session):
+        """Under LANG=<the language's locale>.UTF-8 the new-game dialog, its Begin button and the
+        game window's menus carry their translated names."""
+        menus = "discora::GameMenus"
+        game = Game(session, extra_env={"LANG": f"{LOCALES[language]}.UTF-8"})
+        game.expect_running("at start")
+        wait_for("the translated new-game dialog",
+                 lambda: game.find(translated(language, "discora::Form3", "New Game")), 30)
+        check(game.find(NEW_GAME) is None or NEW_GAME == translated(
+            language, "discora::Form3", "New Game"), "the new-game dialog is named in English")
+        game.shot("dialog")
+        session.click_on(game.wait(translated(language, "discora::Form3", "Begin"),
+                                   role="push button"))
+        wait_for("the game window after Begin", game.window, timeout=20)
+        for title in ("&Game", "&Options", "&Help"):
+            game.wait(translated(language, menus, title), role="menu", timeout=8)
+        session.key("alt+" + access_key(language, menus, "&Game"))
+        game.wait("", role="popup menu", prefix=True, timeout=8)
+        for item in ("&New", "&Load Game", "&Save Game", "Suggest &Move", "&Undo Move"):
+            game.wait(translated(language, menus, item), role="menu item", timeout=8)
+        game.shot("menu")
+        session.key("Escape")
+    return run
+
+
+for _language in shipped_languages():
+    case(f"menus_in_{_language}", X11)(menus_in(_language))
 
 
 @case("keyboard_dialog_over_about", INPUT)

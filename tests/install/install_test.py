@@ -4,7 +4,8 @@
     install_test.py BUILD_DIR APP_ID CHECK
 
 CHECK is one of:
-  layout    the program in bin, its files in share/discora, the man page, the MIME type, the
+  layout    the program in bin, its files (translations and their help included) in
+            share/discora, the man page, the MIME type, the
             icons; the installed program starts from another folder and stays up
   desktop   desktop-file-validate accepts the desktop entry (skipped when not installed)
   metainfo  appstreamcli accepts the AppStream metainfo (skipped when not installed)
@@ -33,7 +34,7 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def check_layout(prefix, app_id):
+def check_layout(build, prefix, app_id):
     failures = []
 
     def expect(ok, what):
@@ -48,6 +49,14 @@ def check_layout(prefix, app_id):
                  "sounds/err.trb", "sounds/noway.trb", "sounds/discora1.mid",
                  "sounds/discora2.mid"):
         expect(os.path.isfile(os.path.join(home, name)), f"{name} in share/discora")
+    # Each translation the build made, and the help pages of its language.
+    built = os.path.join(build, "bin", "translations")
+    for qm in sorted(os.listdir(built)) if os.path.isdir(built) else []:
+        expect(os.path.isfile(os.path.join(home, "translations", qm)),
+               f"translations/{qm} in share/discora")
+        language = qm[len("discora_"):-len(".qm")]
+        expect(os.path.isfile(os.path.join(home, "help", language, "contents.html")),
+               f"help/{language}/contents.html in share/discora")
     with open(os.path.join(home, "license.txt"), encoding="utf-8") as f:
         expect(f.readline().strip() == "MIT License", "license.txt is the project's licence")
     share = os.path.join(prefix, "share")
@@ -100,7 +109,7 @@ def main():
         install(build, prefix)
         share = os.path.join(prefix, "share")
         if check == "layout":
-            failures = check_layout(prefix, app_id)
+            failures = check_layout(build, prefix, app_id)
         elif check == "desktop":
             failures = check_with("desktop-file-validate", [],
                                   os.path.join(share, "applications", app_id + ".desktop"))

@@ -17,6 +17,8 @@
 #include "dialogs/keyboard_dialog.h"
 #include "game_fixture.h"
 #include "platform/help_window.h"
+#include "platform/translations.h"
+#include "support/languages.h"
 #include "widgets/label_button.h"
 
 namespace discora::test {
@@ -119,14 +121,34 @@ TEST_F(HelpEntriesTest, AboutShowsTheLicenceBesideTheProgramAndItsF1GivesTheCont
     EXPECT_EQ(OpenAboutBox(), nullptr);
 }
 
-// Every page of the help as text, by file name.
-std::map<QString, QString> HelpPages() {
+// Every page of the help as the player of the language reads it, as text, by file name.
+std::map<QString, QString> HelpPages(const QString& language) {
     std::map<QString, QString> pages;
     for (const QString& name : QDir(DISCORA_HELP_DIR).entryList({"*.html"}, QDir::Files)) {
-        QFile file(QString(DISCORA_HELP_DIR) + "/" + name);
+        QFile file(HelpPagePath(DISCORA_HELP_DIR, language, name));
         if (file.open(QIODevice::ReadOnly)) pages[name] = QString::fromUtf8(file.readAll());
     }
     return pages;
+}
+
+// The help pages against the game in English and in each shipped language: the menu entries and
+// keys a page names are those of the game as it shows in that language.
+class HelpPagesTest : public HelpEntriesTest, public ::testing::WithParamInterface<QString> {
+  protected:
+    void SetUp() override {
+        const QString language = GetParam();
+        ASSERT_EQ(ShowGameIn(language), language);
+        HelpEntriesTest::SetUp();
+    }
+    void TearDown() override {
+        HelpEntriesTest::TearDown();
+        RemoveTranslations();
+    }
+};
+
+// A modifier's name as the keyboard's language writes it: "Ctrl", "Strg".
+QString ModifierName(Qt::KeyboardModifier modifier) {
+    return QKeySequence(modifier | Qt::Key_A).toString(QKeySequence::NativeText).chopped(2);
 }
 
 // A menu entry's words as a page writes them: without the access key's "&", without the key
@@ -138,7 +160,7 @@ QString EntryWords(const QString& caption) {
     return words.section("  ", 0, 0).section(" (", 0, 0).trimmed();
 }
 
-TEST_F(HelpEntriesTest, EveryMenuEntryTheHelpNamesIsInThatMenu) {
+TEST_P(HelpPagesTest, EveryMenuEntryTheHelpNamesIsInThatMenu) {
     StartGame();
     std::map<QString, QStringList> menus;  // "Game" -> its entries' words, submenus included
     for (QAction* top : form->menuBar()->actions()) {
@@ -152,13 +174,18 @@ TEST_F(HelpEntriesTest, EveryMenuEntryTheHelpNamesIsInThatMenu) {
         };
         if (top->menu()) collect(top->menu());
     }
-    ASSERT_EQ(menus.count("Game"), 1u);
-    ASSERT_TRUE(menus["Options"].contains("Computer Level"));
+    const auto words = [](const char* english) {
+        return EntryWords(QCoreApplication::translate("discora::GameMenus", english));
+    };
+    ASSERT_EQ(menus.count(words("&Game")), 1u);
+    ASSERT_TRUE(menus[words("&Options")].contains(words("&Computer Level")));
 
     // "Game ▸ Load Game" anywhere in the text, and the entries game-window.html lists under
     // each menu's heading.
-    const QRegularExpression named(QString::fromUtf8(R"re(<b>(\w+) (?:&#9656;|▸) ([^<]+)</b>)re"));
-    const QRegularExpression heading(R"re(<h2>(\w+)</h2>)re");
+    const auto unicode = QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression named(QString::fromUtf8(R"re(<b>(\w+) (?:&#9656;|▸) ([^<]+)</b>)re"),
+                                   unicode);
+    const QRegularExpression heading(R"re(<h2>(\w+)</h2>)re", unicode);
     const QRegularExpression entryCell(R"re(<td class="key">([^<]+)</td>)re");
     int checked = 0;
     const auto expectEntry = [&](const QString& page, const QString& menu, QString entry) {
@@ -169,13 +196,14 @@ TEST_F(HelpEntriesTest, EveryMenuEntryTheHelpNamesIsInThatMenu) {
             << ", which the game's menus do not have";
         ++checked;
     };
-    for (const auto& [page, html] : HelpPages()) {
+    const std::map<QString, QString> pages = HelpPages(GetParam());
+    for (const auto& [page, html] : pages) {
         for (auto it = named.globalMatch(html); it.hasNext();) {
             const auto m = it.next();
             expectEntry(page, m.captured(1), m.captured(2));
         }
     }
-    const QString window = HelpPages()["game-window.html"];
+    const QString window = pages.at("game-window.html");
     for (auto it = heading.globalMatch(window); it.hasNext();) {
         const auto m = it.next();
         const qsizetype end = window.indexOf("</table>", m.capturedEnd());
@@ -187,13 +215,20 @@ TEST_F(HelpEntriesTest, EveryMenuEntryTheHelpNamesIsInThatMenu) {
     EXPECT_GT(checked, 20) << "the pages' way of naming entries was not recognised";
 }
 
-TEST_F(HelpEntriesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
+TEST_P(HelpPagesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
     std::set<QString> keys;
+    const QString escape = QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText);
     const QRegularExpression key(
-        R"re(\b(?:(?:(?:Ctrl|Alt|Shift)\+)+[A-Z0-9]\b|F\d{1,2}\b|Escape\b))re");
-    for (const auto& [page, html] : HelpPages())
+        QString(R"re(\b(?:(?:(?:%1|%2|%3)\+)+[A-Z0-9]\b|F\d{1,2}\b|Escape\b|%4\b))re")
+            .arg(ModifierName(Qt::ControlModifier), ModifierName(Qt::AltModifier),
+                 ModifierName(Qt::ShiftModifier), QRegularExpression::escape(escape)),
+        QRegularExpression::UseUnicodePropertiesOption);
+    for (const auto& [page, html] : HelpPages(GetParam()))
         for (auto it = key.globalMatch(html); it.hasNext();) keys.insert(it.next().captured(0));
-    ASSERT_TRUE(keys.count("F1") && keys.count("Escape") && keys.count("Ctrl+O"));
+    const QString ctrlO = QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText);
+    ASSERT_TRUE(keys.count("F1") && (keys.count("Escape") || keys.count(escape)) &&
+                keys.count(ctrlO))
+        << "the pages' way of naming keys was not recognised";
 
     // Two players, one move played and taken back: Redo has a move to play again and, after
     // it, Undo one to take back (the keys come in sorted order, Ctrl+Shift+Z before Ctrl+Z).
@@ -207,7 +242,10 @@ TEST_F(HelpEntriesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
     form->action(Menu::ZoomIn)->trigger();
     for (const QString& name : keys) {
         SCOPED_TRACE(name.toStdString());
-        const QKeyCombination combination = QKeySequence::fromString(name)[0];
+        const QKeySequence sequence =
+            name == "Escape" ? QKeySequence(Qt::Key_Escape)
+                             : QKeySequence::fromString(name, QKeySequence::NativeText);
+        const QKeyCombination combination = sequence[0];
         ASSERT_NE(combination.key(), Qt::Key_unknown);
         // Whatever the key asks is answered No or Cancel, so that the game goes on.
         services.answers = {MsgResult::Cancel};
@@ -224,6 +262,9 @@ TEST_F(HelpEntriesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
         EXPECT_TRUE(form->isVisible()) << "the key was answered with No, and the game goes on";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, HelpPagesTest, ::testing::ValuesIn(EnglishAndShippedLanguages()),
+                         [](const auto& info) { return LanguageCaseName(info.param); });
 
 }  // namespace
 }  // namespace discora::test

@@ -20,6 +20,9 @@ packages=(
   libgtest-dev
   fonts-liberation fonts-comic-neue
   python3 desktop-file-utils appstream
+  # lupdate and lrelease for the translations, Qt's own translations for its standard buttons
+  # and dialogs, and a font with the Chinese and Japanese glyphs
+  qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
 )
 if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--desktop" ]; then
   packages+=(debhelper dpkg-dev fakeroot lintian)
@@ -34,6 +37,8 @@ if [ "${1:-}" = "--desktop" ]; then
   # dbus-launch, which libdbus runs to start a bus for an X display that has none: a case
   # checks that the game never has it started.
   packages+=(dbus-x11)
+  # The translated desktop cases start the game under LANG=de_DE.UTF-8 and ja_JP.UTF-8.
+  packages+=(locales)
 fi
 
 missing=()
@@ -42,11 +47,24 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The locales of the translated desktop cases, where they are not generated yet.
+if [ "${1:-}" = "--desktop" ]; then
+  for wanted in de_DE ja_JP; do
+    if ! locale -a 2>/dev/null | grep -qx "${wanted}.utf8"; then
+      $sudo sed -i "s/^# *\(${wanted}.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+      grep -q "^${wanted}.UTF-8 UTF-8" /etc/locale.gen ||
+        echo "${wanted}.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+      regenerate=1
+    fi
+  done
+  if [ -n "${regenerate:-}" ]; then $sudo locale-gen; fi
+fi
