@@ -109,7 +109,7 @@ void PaintLooseCounters(QPainter& painter, const QRectF& area) {
     }
 }
 
-// The motto under the title, in the player's language; the kept pictures are told apart by it.
+// The motto under the title, in the player's language.
 QString Motto() {
     return QCoreApplication::translate("Splash", "A game of strategy from the mysterious east.");
 }
@@ -165,11 +165,8 @@ void PaintVignette(QPainter& painter, const QRectF& area) {
 
 QPixmap Splash(QSize size, qreal dpr) {
     const QSizeF logical(std::max(size.width(), 1), std::max(size.height(), 1));
-    const QString name = QStringLiteral("splash-%1x%2@%3-%4")
-                             .arg(logical.width())
-                             .arg(logical.height())
-                             .arg(dpr)
-                             .arg(qHash(Motto()), 0, 16);
+    const QString name =
+        QStringLiteral("splash-%1x%2@%3").arg(logical.width()).arg(logical.height()).arg(dpr);
     return detail::KeptLargePixmap("discora-art/" + name, [&] {
         if (const auto stored = detail::StoredPicture(name, detail::DevicePixels(logical, dpr),
                                                       detail::RatioOf(dpr)))
