@@ -275,14 +275,6 @@
         <translation>Der Computer überlegt ... Bitte warten ...</translation>
     </message>
     <message>
-        <source>Moving at : (row %1,column %2)</source>
-        <translation>Zug auf: (Reihe %1, Spalte %2)</translation>
-    </message>
-    <message>
-        <source>Move suggested at : (row %1,column %2)</source>
-        <translation>Zugvorschlag: (Reihe %1, Spalte %2)</translation>
-    </message>
-    <message>
         <source>More than 10 moves are not suggested.</source>
         <translation>Mehr als 10 Züge werden nicht vorgeschlagen.</translation>
     </message>
@@ -293,6 +285,14 @@
     <message>
         <source>Discora - Suggest Move</source>
         <translation>Discora - Zug vorschlagen</translation>
+    </message>
+    <message>
+        <source>Moving at : (row %1,column %2 – %3)</source>
+        <translation>Zug auf: (Reihe %1, Spalte %2 – %3)</translation>
+    </message>
+    <message>
+        <source>Move suggested at : (row %1,column %2 – %3)</source>
+        <translation>Zugvorschlag: (Reihe %1, Spalte %2 – %3)</translation>
     </message>
 </context>
 <context>
@@ -977,6 +977,21 @@
     <message>
         <source>Move list</source>
         <translation>Zugliste</translation>
+    </message>
+</context>
+<context>
+    <name>discora::SavedGameDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1
+There is no such file. Check the name and the folder.</source>
+        <translation>%1
+Diese Datei gibt es nicht. Prüfen Sie den Namen und den Ordner.</translation>
     </message>
 </context>
 <context>

@@ -275,14 +275,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Moving at : (row %1,column %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move suggested at : (row %1,column %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>More than 10 moves are not suggested.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -292,6 +284,14 @@
     </message>
     <message>
         <source>Discora - Suggest Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving at : (row %1,column %2 – %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move suggested at : (row %1,column %2 – %3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -976,6 +976,19 @@
     </message>
     <message>
         <source>Move list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>discora::SavedGameDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+There is no such file. Check the name and the folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
