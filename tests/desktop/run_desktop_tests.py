@@ -824,7 +824,7 @@ def menus_in(language):
                                    role="push button"))
         wait_for("the game window after Begin", game.window, timeout=20)
         for title in ("&Game", "&Options", "&Help"):
-            game.wait(translated(language, menus, title), role="menu", timeout=8)
+            game.wait(translated(language, menus, title), role="menu item", timeout=8)
         session.key("alt+" + access_key(language, menus, "&Game"))
         game.wait("", role="popup menu", prefix=True, timeout=8)
         for item in ("&New", "&Load Game", "&Save Game", "Suggest &Move", "&Undo Move"):
