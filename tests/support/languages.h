@@ -22,8 +22,8 @@ inline std::string LanguageCaseName(const QString& language) {
 // Shows the game in `language` as a player of it would see it: its locale, the built
 // translations. English is the C locale, whatever LANGUAGE says. The language chosen.
 inline QString ShowGameIn(const QString& language) {
-    return InstallTranslations(
-        DISCORA_QM_DIR, {"de", "", "", language.isEmpty() ? QString("C") : language + ".UTF-8"});
+    if (language.isEmpty()) return InstallTranslations(DISCORA_QM_DIR, {"de", "", "", "C"});
+    return InstallTranslations(DISCORA_QM_DIR, {"", "", "", language + ".UTF-8"});
 }
 
 }  // namespace discora::test
