@@ -151,11 +151,12 @@ QString ModifierName(Qt::KeyboardModifier modifier) {
     return QKeySequence(modifier | Qt::Key_A).toString(QKeySequence::NativeText).chopped(2);
 }
 
-// A menu entry's words as a page writes them: without the access key's "&", without the key
-// written after the caption ("Instructions        F1" and "Quit (Esc)" read "Instructions" and
-// "Quit").
+// A menu entry's words as a page writes them: without the access key's "&" (nor the "(&G)" that
+// Chinese and Japanese captions append), without the key written after the caption
+// ("Instructions        F1" and "Quit (Esc)" read "Instructions" and "Quit").
 QString EntryWords(const QString& caption) {
     QString words = caption;
+    words.remove(QRegularExpression(R"(\(&[^&\s]\))"));
     words.replace("&&", "\x01").remove('&').replace("\x01", "&");
     return words.section("  ", 0, 0).section(" (", 0, 0).trimmed();
 }
