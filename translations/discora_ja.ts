@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>&amp;Computer vs Player</source>
-        <translation>コンピューターと対戦(&amp;C)</translation>
+        <translation>CPU と対戦(&amp;C)</translation>
     </message>
     <message>
         <source>Play the game with the computer.</source>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>Computer Level</source>
-        <translation>コンピューターのレベル</translation>
+        <translation>CPU レベル</translation>
     </message>
     <message>
         <source>Computers level of play.</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>ほかのキー</translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Specify a new key.</source>

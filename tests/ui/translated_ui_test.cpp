@@ -2,12 +2,18 @@
 // text clipped by its control at 100 % zoom, no access key used twice in a menu or a dialog, and
 // the translation really shown.
 #include <QAbstractButton>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <map>
 #include <set>
 
@@ -18,6 +24,7 @@
 #include "dialogs/tutor_dialog.h"
 #include "dialogs/volume_window.h"
 #include "game_fixture.h"
+#include "platform/fonts.h"
 #include "platform/help_window.h"
 #include "platform/translations.h"
 #include "support/languages.h"
@@ -101,6 +108,42 @@ QStringList DialogCaptions(QWidget* window) {
             captions << other->text();
     }
     return captions;
+}
+
+// Every translated text in the language's source, as it is shown: line breaks as blanks and
+// without the invisible format characters (a soft hyphen is drawn only where a line breaks).
+QStringList TranslatedTexts(const QString& language) {
+    QFile file(QString(DISCORA_TS_DIR) + "/discora_" + language + ".ts");
+    QStringList texts;
+    if (!file.open(QIODevice::ReadOnly)) return texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement() || xml.name() != u"translation") continue;
+        QString shown;
+        for (const QChar c : xml.readElementText())
+            if (c.category() != QChar::Other_Format) shown += c == '\n' ? QChar(' ') : c;
+        texts << shown;
+    }
+    return texts;
+}
+
+// The text laid out on one line in the font and the fallbacks the font database adds to it.
+std::unique_ptr<QTextLayout> LaidOut(const QString& text, const QFont& font) {
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
+}
+
+// The characters of the text that the font, fallbacks included, draws as empty boxes.
+QString BoxedCharacters(const QString& text, const QFont& font) {
+    const auto layout = LaidOut(text, font);
+    QString boxed;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        for (const QGlyphRun& run : layout->glyphRuns(int(i), 1))
+            if (run.glyphIndexes().contains(0)) boxed += text[i];
+    return boxed;
 }
 
 QString Tr(const char* context, const char* english) {
@@ -228,6 +271,49 @@ TEST_P(TranslatedUiTest, NothingIsClippedInTheSmallerWindows) {
     services.answers = {MsgResult::Ok};
     form->action(Menu::RunTutor)->trigger();
     ExpectWhole(form->tutor(), "tutor");
+}
+
+// Every translated text drawn with real glyphs, not boxes, in the menus' and message boxes' font
+// and the game's own faces, so that what the clipping cases measure is what the player reads.
+TEST_P(TranslatedUiTest, EveryTranslatedTextIsDrawnWithRealGlyphs) {
+    if (GetParam().isEmpty()) GTEST_SKIP() << "English is not translated";
+    const QStringList texts = TranslatedTexts(GetParam());
+    ASSERT_GT(texts.size(), 100);
+    const std::pair<const char*, QFont> fonts[] = {{"the desktop's font", QApplication::font()},
+                                                   {"the game's face", GameFont(8.25)},
+                                                   {"the game's bold face", GameFont(9.75, true)},
+                                                   {"the dialogs' headings", PlayfulFont(9.75)}};
+    for (const auto& [name, font] : fonts) {
+        QStringList boxed;
+        for (const QString& text : texts)
+            if (const QString missing = BoxedCharacters(text, font); !missing.isEmpty())
+                boxed << missing + " in " + text;
+        EXPECT_EQ(boxed.join(" | ").toStdString(), "") << name;
+    }
+}
+
+// Chinese and Japanese draw some of the same characters differently (返, 直, 骨): the game's faces
+// draw a Han character of the language in that language's own form where its face is installed.
+TEST_P(TranslatedUiTest, HanCharactersAreDrawnInTheLanguagesOwnForm) {
+    const std::map<QString, QString> region{{"ja", "JP"}, {"zh_CN", "SC"}};
+    if (!region.count(GetParam())) GTEST_SKIP() << "no Han characters in this language";
+    const QString own = region.at(GetParam());
+    if (!QFontDatabase::hasFamily("Noto Sans CJK " + own) ||
+        !QFontDatabase::hasFamily("Noto Serif CJK " + own))
+        GTEST_SKIP() << "Noto CJK " << own.toStdString() << " is not installed";
+    QString han;
+    for (const QString& text : TranslatedTexts(GetParam()))
+        for (const QChar c : text)
+            if (c.script() == QChar::Script_Han && han.size() < 8) han += c;
+    ASSERT_EQ(han.size(), 8);
+    const std::pair<QFont, QString> faces[] = {{GameFont(8.25), "Noto Serif CJK " + own},
+                                               {PlayfulFont(9.75), "Noto Sans CJK " + own}};
+    for (const auto& [font, expected] : faces) {
+        const auto layout = LaidOut(han, font);
+        for (const QGlyphRun& run : layout->glyphRuns())
+            EXPECT_EQ(run.rawFont().familyName().toStdString(), expected.toStdString())
+                << font.families().join(", ").toStdString();
+    }
 }
 
 // With every shipped translation built beside it, the game under the C locale or an English one
