@@ -796,9 +796,10 @@ def translation(language, context, source):
 
 
 def translated(language, context, source):
-    """The text as the language's translation has it, without its access key, as assistive
-    technology reads it."""
-    text = re.sub(r"\(&[A-Za-z]\)$", "", translation(language, context, source))  # "ゲーム(&G)"
+    """The text as the language's translation has it, without its access key's "&", as assistive
+    technology reads it: Qt keeps the letter that Chinese and Japanese write after the caption,
+    "ゲーム(&G)" reads "ゲーム(G)"."""
+    text = translation(language, context, source)
     return text.replace("&&", "\x01").replace("&", "").replace("\x01", "&")
 
 
