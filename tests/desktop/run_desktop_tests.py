@@ -13,6 +13,8 @@ every case was skipped. The game comes from --game, else $DISCORA_GAME, else bui
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import glob
 import math
 import os
@@ -809,6 +811,33 @@ def access_key(language, context, source):
     return found.group(1).lower()
 
 
+# The keyboard layout a player of the language types its letters on, where they are not Latin.
+KEYBOARD_LAYOUTS = {"ru": "ru"}
+
+
+def keysym_name(letter):
+    """The X keysym's name of a letter ("Cyrillic_i" for "и"), the only way xdotool takes a
+    letter beyond ASCII."""
+    xkb = ctypes.CDLL(ctypes.util.find_library("xkbcommon"))
+    xkb.xkb_utf32_to_keysym.restype = ctypes.c_uint32
+    name = ctypes.create_string_buffer(64)
+    xkb.xkb_keysym_get_name(ctypes.c_uint32(xkb.xkb_utf32_to_keysym(ord(letter))), name, 64)
+    return name.value.decode()
+
+
+def press_access_key(session, language, context, source):
+    """Alt and the translated caption's access key, as a player of the language presses them: a
+    letter beyond Latin on the language's own keyboard layout. (Without it xdotool binds the
+    letter to a spare key only while it presses it, and the game may read the key after the
+    binding is gone.)"""
+    letter = access_key(language, context, source)
+    if letter.isascii():
+        session.key("alt+" + letter)
+        return
+    session.run(["setxkbmap", "-layout", KEYBOARD_LAYOUTS[language]])
+    session.key("alt+" + keysym_name(letter))
+
+
 def menus_in(language):
     def run(session):
         """Under LANG=<the language's locale>.UTF-8 the new-game dialog, its Begin button and the
@@ -826,7 +855,7 @@ def menus_in(language):
         wait_for("the game window after Begin", game.window, timeout=20)
         for title in ("&Game", "&Options", "&Help"):
             game.wait(translated(language, menus, title), role="menu item", timeout=8)
-        session.key("alt+" + access_key(language, menus, "&Game"))
+        press_access_key(session, language, menus, "&Game")
         game.wait("", role="popup menu", prefix=True, timeout=8)
         for item in ("&New", "&Load Game", "&Save Game", "Suggest &Move", "&Undo Move"):
             game.wait(translated(language, menus, item), role="menu item", timeout=8)
