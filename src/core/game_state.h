@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/board.h"
@@ -20,6 +21,22 @@ enum TimerJobs : std::int16_t {
     kSuggestionRequested = 3,
     kSuggestionShown = 4,
 };
+
+// The computer's levels. Beginner, Intermediate and Expert weigh counters in the two-ply search
+// (a 4, found only in old files, weighs like Beginner); Advanced and Master think with the engine.
+// The settings file and saved games hold Advanced and Master as Expert, the strongest level
+// their readers know; view.ini tells them apart.
+enum Levels : std::int16_t {
+    kBeginner = 1,
+    kIntermediate = 2,
+    kExpert = 3,
+    kAdvanced = 5,
+    kMaster = 6,
+};
+
+inline bool IsEngineLevel(int level) {
+    return level == kAdvanced || level == kMaster;
+}
 
 // Where the tutor is.
 enum class TutorMode : std::int16_t {
@@ -58,7 +75,10 @@ struct GameState {
     std::int16_t BestCol = 0;
     std::int16_t BestRow = 0;
     std::int16_t SuggestCount = 0;
-    std::int16_t Level = 1;  // 1 Beginner, 2 Intermediate, 3 Expert (4 weighs like 1)
+    std::int16_t Level = 1;  // one of Levels, or 4 from an old file
+    // Set while the computer thinks on another thread (an engine level, TimerJob still
+    // kComputerToMove): ends the search at once, its answer never played.
+    std::function<void()> StopThinking;
 
     // True from the first step of a legal move until it has been played out. The flip animation
     // and the move's message boxes let other events run; they must not act on a half-played move.

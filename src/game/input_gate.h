@@ -34,6 +34,9 @@ enum class Input {
 
 // The one rule for whether the game takes an input now.
 //
+// The computer's thinking at the Advanced and Master levels runs on another thread while the
+// game's events go on, and comes back as an event of its own.
+//
 // Several of the game's steps wait with events running: the pause before the computer's move
 // and a suggestion's display (Delay in the turn timer), a move played out (its flip animation's
 // Delay, its sounds and messages), the new-game dialog's wait, and every message box and file
@@ -43,7 +46,8 @@ enum class Input {
 //   what is going on                                Move   Square   Command   History   Anytime
 //   the player to move, nothing pending             yes    yes      yes       yes       yes
 //   the computer's move or a suggestion pending,
-//     including the pause while its square shows    no     no (1)   yes (2)   yes (2)   yes
+//     including the computer thinking on another
+//     thread and the pause while its square shows   no     no (1)   yes (2)   yes (2)   yes
 //   a move played out                               no     no       no        no        yes
 //   setup mode or the tutor running                 (3)    (3)      (3)       no        yes
 //   the new-game dialog open                        -- the game window is out of sight; only
@@ -55,7 +59,8 @@ enum class Input {
 //
 //   (1) yes during the tutor's free play, which counts the click.
 //   (2) New, Load, the setup board's OK, Undo, Redo and Paste Game end the pending move and
-//       the wait with it.
+//       the wait with it; the computer's thinking ends at once, its answer never played (so
+//       do Run Tutor's and Quit's).
 //   (3) as in the rows above.
 //   Zoom In, Zoom Out and Actual Size go through Anytime: during a flip, a pending move, setup
 //   mode or the tutor the window is laid out again around the same game, and the setup board

@@ -1,17 +1,24 @@
 #include "game/transitions.h"
 
+#include <utility>
+
 #include "core/play.h"
 #include "core/rules.h"
 
 namespace discora {
 
 void EndPendingMove(GameState& g) {
+    StopComputerThinking(g);
     g.DelayDone = kTrue;
     g.SoundBusy = kFalse;
     g.TimerJob = kNoJob;
     g.MoveFound = kFalse;
     g.BestCol = 0;
     g.BestRow = 0;
+}
+
+void StopComputerThinking(GameState& g) {
+    if (const auto stop = std::exchange(g.StopThinking, nullptr)) stop();
 }
 
 void StartHistory(GameState& g) {
@@ -46,7 +53,7 @@ void ShowGameMode(const GameState& g, GameControls& controls) {
 void ArmTurnTimer(const GameState& g, GameControls& controls) {
     if (g.TurnTimerTicking) return;
     controls.ShowBoardBusy(!BoardFree(g));
-    controls.SetTurnTimerEnabled(g.TimerJob != kNoJob);
+    controls.SetTurnTimerEnabled(g.TimerJob != kNoJob && !g.StopThinking);
 }
 
 }  // namespace discora

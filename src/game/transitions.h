@@ -8,9 +8,12 @@ namespace discora {
 
 // The steps that a new game, a loaded game and a composed position share.
 
-// Drops whatever was pending: the turn timer's job and its chosen square, a running wait, the
-// sound-in-progress flag and the last legality answer.
+// Drops whatever was pending: the computer's thinking, the turn timer's job and its chosen
+// square, a running wait, the sound-in-progress flag and the last legality answer.
 void EndPendingMove(GameState& g);
+
+// Ends the computer's thinking on another thread, if it thinks: its answer is never played.
+void StopComputerThinking(GameState& g);
 
 // Begins the game's history at the position on the board, with the side to move.
 void StartHistory(GameState& g);
@@ -29,7 +32,8 @@ void ShowLevel(const GameState& g, GameControls& controls);
 // The level menu and the level display are there only in a game against the computer.
 void ShowGameMode(const GameState& g, GameControls& controls);
 
-// Runs the turn timer exactly while a job waits for it, so that an idle game wakes nothing up.
+// Runs the turn timer exactly while a job waits for it, so that an idle game wakes nothing up;
+// while the computer thinks on another thread its answer, not the timer, goes on with the job.
 // During a tick it does nothing: the tick re-arms the timer itself when it ends. The menus show
 // whether the board is busy.
 void ArmTurnTimer(const GameState& g, GameControls& controls);

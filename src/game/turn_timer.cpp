@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "brain/search.h"
 #include "core/play.h"
 #include "core/player_text.h"
 #include "core/rules.h"
@@ -34,6 +33,11 @@ void ShowChosenSquare(GameState& g, GameWindow& window, const std::string& sayin
                                               SquareName(g.BestCol, g.BestRow)}));
 }
 
+void SetBestSquare(GameState& g, const std::optional<ChosenSquare>& chosen) {
+    g.BestCol = static_cast<std::int16_t>(chosen ? chosen->col : 0);
+    g.BestRow = static_cast<std::int16_t>(chosen ? chosen->row : 0);
+}
+
 void SetSearchMenus(GameState& g, GameControls& controls, bool enabled) {
     controls.SetMenuEnabled(Menu::Save, enabled);
     controls.SetMenuEnabled(Menu::Load, enabled);
@@ -41,21 +45,46 @@ void SetSearchMenus(GameState& g, GameControls& controls, bool enabled) {
     controls.SetMenuEnabled(Menu::Options, enabled && g.TutorState == TutorMode::Off);
 }
 
+std::string ComputingText() {
+    return Tr("Game", "Computing a move....Please wait......");
+}
+
+std::string MovingText() {
+    return Tr("Game", "Moving at : (row %1,column %2 – %3)");
+}
+
+// The computer's move at an engine level: the game goes on while the engine thinks, and the
+// answer is taken only while the move it was asked for is still pending.
+void StartThinking(GameState& g, GameWindow& window, GameControls& controls, MoveSearch& search) {
+    window.SetStatus(ComputingText());
+    g.StopThinking = [&search] { search.Cancel(); };
+    search.Start(g.Board, g.CurPlayer, g.Level,
+                 [&g, &window, &controls](std::optional<ChosenSquare> chosen) {
+                     if (!g.StopThinking || g.TimerJob != kComputerToMove) return;
+                     g.StopThinking = nullptr;
+                     g.TimerJob = kComputerSquareShown;
+                     SetBestSquare(g, chosen);
+                     CountCounters(g, &window, kTrue);
+                     ShowChosenSquare(g, window, MovingText());
+                     ArmTurnTimer(g, controls);
+                 });
+}
+
 }  // namespace
 
-void ComputerMove(GameState& g, GameWindow& window, GameControls& controls, int level) {
-    window.SetStatus(Tr("Game", "Computing a move....Please wait......"));
+void ComputerMove(GameState& g, GameWindow& window, GameControls& controls, MoveSearch& search,
+                  int level) {
+    window.SetStatus(ComputingText());
     SetSearchMenus(g, controls, false);
     window.BusyPointer();
-    const std::optional<ChosenSquare> chosen = FindBestMove(g.Board, g.CurPlayer, level);
-    g.BestCol = static_cast<std::int16_t>(chosen ? chosen->col : 0);
-    g.BestRow = static_cast<std::int16_t>(chosen ? chosen->row : 0);
+    search.Start(g.Board, g.CurPlayer, level,
+                 [&g](std::optional<ChosenSquare> chosen) { SetBestSquare(g, chosen); });
     CountCounters(g, &window, kTrue);
     window.NormalPointer();
     SetSearchMenus(g, controls, true);
 }
 
-void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
+void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls, MoveSearch& search) {
     controls.SetTurnTimerEnabled(false);
     g.TurnTimerTicking = true;
 
@@ -69,10 +98,12 @@ void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
         }
     }
 
-    if (g.TimerJob == kComputerToMove) {
+    if (g.TimerJob == kComputerToMove && IsEngineLevel(g.Level)) {
+        StartThinking(g, window, controls, search);
+    } else if (g.TimerJob == kComputerToMove) {
         g.TimerJob = kComputerSquareShown;
-        ComputerMove(g, window, controls, g.Level);
-        ShowChosenSquare(g, window, Tr("Game", "Moving at : (row %1,column %2 – %3)"));
+        ComputerMove(g, window, controls, search, g.Level);
+        ShowChosenSquare(g, window, MovingText());
     }
 
     if (g.TimerJob == kSuggestionShown) {
@@ -87,7 +118,7 @@ void TurnTimerTick(GameState& g, GameWindow& window, GameControls& controls) {
     if (g.TimerJob == kSuggestionRequested) {
         g.TimerJob = kSuggestionShown;
         // A suggestion is always weighed as the Expert would.
-        ComputerMove(g, window, controls, 3);
+        ComputerMove(g, window, controls, search, kExpert);
         ShowChosenSquare(g, window, Tr("Game", "Move suggested at : (row %1,column %2 – %3)"));
     }
 

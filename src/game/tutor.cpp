@@ -41,6 +41,7 @@ void TutorSession::Load() {
     g.GameMode = 0;
     keptLevel_ = g.Level;
     g.Level = 1;
+    StopComputerThinking(g);
     g.TimerJob = kNoJob;
     g.TutorMoves = 0;
     EnableGameWindowMenus(flow_.controls, false);

@@ -14,6 +14,7 @@
 #include "core/zoom_steps.h"
 #include "dialogs/volume_window.h"
 #include "files/settings.h"
+#include "game/engine_levels.h"
 #include "game/file_commands.h"
 #include "game/input_gate.h"
 #include "game/new_game.h"
@@ -53,7 +54,10 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
              [this](int ms, std::function<void()> then) {
                  QTimer::singleShot(ClockMs(ms), this, std::move(then));
              }),
-      keyboardHost_(game, *this, *this, services, this) {
+      keyboardHost_(game, *this, *this, services, this),
+      search_([this](std::function<void()> work,
+                     std::function<void()> then) { worker_.Run(std::move(work), std::move(then)); },
+              EngineLevelMove) {
     // QMainWindow makes itself a window of its own; this one stands on the desk.
     setWindowFlags(Qt::Widget);
     setObjectName("gameWindow");
@@ -85,13 +89,14 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     connect(menus_, &GameMenus::triggered, this, &Form2::OnMenu);
 
     Timer1.setInterval(ClockMs(500));
-    connect(&Timer1, &QTimer::timeout, this, [this] { TurnTimerTick(g_, *this, *this); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { TurnTimerTick(g_, *this, *this, search_); });
 
     qApp->installEventFilter(this);
 }
 
 Form2::~Form2() {
     qApp->removeEventFilter(this);
+    StopComputerThinking(g_);
     tutorSession_.reset();
     delete tutor_;
     delete setupBoard_;
@@ -291,6 +296,7 @@ void Form2::QuitClick() {
         canvas_->setFocus();
         return;
     }
+    StopComputerThinking(g_);
     SetStatus(tr("Saving configuration...").toStdString());
     // Painted now, without letting a second Quit in while the settings are written.
     repaint();
@@ -300,6 +306,7 @@ void Form2::QuitClick() {
 }
 
 void Form2::EndSession() {
+    StopComputerThinking(g_);
     WriteSettingsFile(g_);
     services_.EndProgram();
 }

@@ -15,8 +15,10 @@
 #include "dialogs/setup_board_dialog.h"
 #include "dialogs/tutor_dialog.h"
 #include "game/game_flow.h"
+#include "game/move_search.h"
 #include "game/music.h"
 #include "platform/services.h"
+#include "platform/worker_thread.h"
 #include "ui/keyboard_host.h"
 
 namespace discora {
@@ -132,6 +134,7 @@ class Form2 : public QMainWindow,
     bool veilShown() const;
     bool sideToMoveIsWhite() const;
     bool turnTimerRunning() const { return Timer1.isActive(); }
+    LevelSearch& search() { return search_; }
     SetupBoard* setupBoard() const { return setupBoard_; }
     Tutor* tutor() const { return tutor_; }
     MoveList* moveList() const { return moveList_; }
@@ -201,6 +204,10 @@ class Form2 : public QMainWindow,
     GameFlow flow_;
     Music music_;
     GameKeyboardHost keyboardHost_;
+    // The computer's thinking at the engine's levels runs on worker_; search_ goes first, so
+    // that a search under way is cancelled before the worker waits for it.
+    WorkerThread worker_;
+    LevelSearch search_;
     QPointer<KeyCustom> keyboardDialog_;
 
     QWidget* canvas_ = nullptr;

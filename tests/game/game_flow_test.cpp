@@ -9,6 +9,7 @@
 #include "game/turn_timer.h"
 #include "support/board_picture.h"
 #include "support/game_in_progress.h"
+#include "support/manual_worker.h"
 
 namespace discora {
 namespace {
@@ -30,6 +31,9 @@ class GameFlowTest : public GameInProgress {
                      [](const std::string& line) { return line.rfind("timer", 0) == 0; });
         return out;
     }
+
+    ManualWorker worker;
+    LevelSearch search{worker.Runner(), nullptr};
 };
 
 TEST_F(GameFlowTest, InputGate) {
@@ -83,10 +87,10 @@ TEST_F(GameFlowTest, TurnTimerRunsOnlyWhileAJobWaits) {
     // The tick searches and shows the square (timer kept for the next tick), then plays it
     // and leaves nothing pending: the timer stops.
     window.Clear();
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_EQ(TimerLines(), (std::vector<std::string>{"timer off", "timer on"}));
     window.Clear();
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_EQ(g.TimerJob, kNoJob);
     EXPECT_EQ(TimerLines(), (std::vector<std::string>{"timer off", "timer off"}));
 
@@ -112,14 +116,14 @@ TEST_F(GameFlowTest, InputDuringATickLeavesTheTimerToTheTick) {
     RecordingControls pausingControls(pausing.log);
     g.CurPlayer = 1;
     g.TimerJob = kComputerToMove;
-    TurnTimerTick(g, pausing, pausingControls);
+    TurnTimerTick(g, pausing, pausingControls, search);
     ASSERT_EQ(g.TimerJob, kComputerSquareShown);
     pausing.Clear();
     pausing.duringDelay = [&] {
         TakeInput(g, pausingControls, Input::Move, [] {});
         TakeInput(g, pausingControls, Input::Anytime, [] {});
     };
-    TurnTimerTick(g, pausing, pausingControls);
+    TurnTimerTick(g, pausing, pausingControls, search);
     std::vector<std::string> timer;
     for (const auto& line : pausing.log)
         if (line.rfind("timer", 0) == 0) timer.push_back(line);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "game/transitions.h"
 #include "support/board_picture.h"
+#include "support/manual_worker.h"
 #include "support/recording_controls.h"
 #include "support/recording_window.h"
 
@@ -12,6 +14,7 @@ namespace discora {
 namespace {
 
 using test::BoardFromPicture;
+using test::ManualWorker;
 using test::RecordingControls;
 using test::RecordingWindow;
 using test::StartBoard;
@@ -35,11 +38,13 @@ class TurnTimerTest : public ::testing::Test {
     GameState g;
     RecordingWindow window;
     RecordingControls controls;
+    ManualWorker worker;
+    LevelSearch search{worker.Runner(), nullptr};
 };
 
 TEST_F(TurnTimerTest, ComputerMoveIsShownOnOneTickAndPlayedOnTheNext) {
     g.TimerJob = kComputerToMove;
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_EQ(g.TimerJob, kComputerSquareShown);
     ASSERT_NE(g.BestCol, 0);
     EXPECT_EQ(g.Board(g.BestCol, g.BestRow), Cell::Highlight);
@@ -61,7 +66,7 @@ TEST_F(TurnTimerTest, ComputerMoveIsShownOnOneTickAndPlayedOnTheNext) {
 
     const int col = g.BestCol, row = g.BestRow;
     window.Clear();
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_EQ(window.log.at(1), "delay 500");
     EXPECT_EQ(g.Board(col, row), Cell::White);
     EXPECT_EQ(g.CurPlayer, 0);
@@ -71,7 +76,7 @@ TEST_F(TurnTimerTest, ComputerMoveIsShownOnOneTickAndPlayedOnTheNext) {
 TEST_F(TurnTimerTest, OptionsStayDisabledWhileTheTutorRuns) {
     g.TutorState = TutorMode::FreePlayArmed;
     g.TimerJob = kComputerToMove;
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_TRUE(Logged("op disabled"));
     EXPECT_FALSE(Logged("op enabled"));
 }
@@ -91,7 +96,7 @@ TEST_F(TurnTimerTest, PassAfterTheComputersMoveStartsTheNextSearchInTheSameTick)
     g.TimerJob = kComputerSquareShown;
     g.BestCol = 1;
     g.BestRow = 1;
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_TRUE(Logged("message exclamation [Discora] Black has no legal move...Whites turn."));
     EXPECT_LT(Index("message exclamation [Discora] Black has no legal move...Whites turn."),
               Index("status Computing a move....Please wait......"));
@@ -120,7 +125,7 @@ TEST_F(TurnTimerTest, StatusNamesTheSquareOnTheScreenAndAsTheMoveListDoes) {
         g.CurPlayer = static_cast<std::int16_t>(c.side);
         g.TimerJob = static_cast<std::int16_t>(c.job);
         window.Clear();
-        TurnTimerTick(g, window, controls);
+        TurnTimerTick(g, window, controls, search);
         EXPECT_EQ(window.Only("status").back(), c.status);
     }
 }
@@ -136,7 +141,7 @@ TEST_F(TurnTimerTest, NoMoveForTheSideToMove) {
         "........\n"
         "........\n");
     g.TimerJob = kComputerToMove;
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_EQ(g.TimerJob, kNoJob);
     EXPECT_TRUE(
         Logged("message critical [Discora] No legal moves are available for the current player."));
@@ -149,7 +154,7 @@ TEST_F(TurnTimerTest, SuggestionAtExpertShownThenTakenOff) {
     SuggestMoveClick(g, window);
     EXPECT_EQ(g.TimerJob, kSuggestionRequested);
     EXPECT_EQ(g.SuggestCount, 1);
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_EQ(g.Level, 1);
     EXPECT_EQ(g.TimerJob, kSuggestionShown);
     const int col = g.BestCol, row = g.BestRow;
@@ -160,7 +165,7 @@ TEST_F(TurnTimerTest, SuggestionAtExpertShownThenTakenOff) {
                                                  0),
               0u);
     window.Clear();
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_EQ(window.log.at(1), "delay 1000");
     EXPECT_EQ(g.Board(col, row), Cell::Empty);
     EXPECT_EQ(g.TimerJob, kNoJob);
@@ -185,6 +190,82 @@ TEST_F(TurnTimerTest, SuggestionLimit) {
                   "facility is not encouraged, and more than 10 moves will not be suggested."}));
 }
 
+// The Master level with an engine that answers (col, row) for white on the opening.
+class ThinkingTest : public TurnTimerTest {
+  protected:
+    ThinkingTest() {
+        g.Level = kMaster;
+        search.SetEngine([this](const BoardArray&, int, int, const std::atomic<bool>&) {
+            ++thoughts;
+            return std::optional<ChosenSquare>(answer);
+        });
+    }
+    int thoughts = 0;
+    ChosenSquare answer{4, 3};
+};
+
+TEST_F(ThinkingTest, TheGameGoesOnWhileTheEngineThinksThenShowsItsSquareBeforeThePause) {
+    g.TimerJob = kComputerToMove;
+    TurnTimerTick(g, window, controls, search);
+    // Thinking: the move still pending, the timer off, nothing of the game out of reach.
+    EXPECT_EQ(g.TimerJob, kComputerToMove);
+    EXPECT_TRUE(g.StopThinking);
+    EXPECT_EQ(window.Only("status"),
+              std::vector<std::string>{"status Computing a move....Please wait......"});
+    EXPECT_FALSE(Logged("busy"));
+    EXPECT_FALSE(Logged("Load disabled"));
+    EXPECT_EQ(window.log.back(), "timer off");
+
+    window.Clear();
+    worker.RunAll();
+    EXPECT_EQ(thoughts, 1);
+    EXPECT_FALSE(g.StopThinking);
+    EXPECT_EQ(g.TimerJob, kComputerSquareShown);
+    EXPECT_EQ(g.Board(4, 3), Cell::Highlight);
+    EXPECT_TRUE(Logged("status Moving at : (row 3,column 4 \u2013 e3)"));
+    EXPECT_EQ(window.log.back(), "timer on");
+
+    // Played on the next tick after the pause, as a classic level's move is.
+    window.Clear();
+    TurnTimerTick(g, window, controls, search);
+    EXPECT_EQ(window.log.at(1), "delay 500");
+    EXPECT_EQ(g.Board(4, 3), Cell::White);
+    EXPECT_EQ(g.TimerJob, kNoJob);
+}
+
+TEST_F(ThinkingTest, ADroppedMovesAnswerIsNeverPlayed) {
+    g.TimerJob = kComputerToMove;
+    TurnTimerTick(g, window, controls, search);
+    // A new game, a load, Undo...: the move pending is dropped, and with it the thinking.
+    EndPendingMove(g);
+    EXPECT_FALSE(g.StopThinking);
+    EXPECT_FALSE(search.Running());
+
+    // The computer is to move again in the new position, and thinks afresh.
+    g.TimerJob = kComputerToMove;
+    TurnTimerTick(g, window, controls, search);
+    answer = {6, 5};
+    window.Clear();
+    worker.RunAll();
+    EXPECT_EQ(thoughts, 1) << "the dropped search went on thinking";
+    EXPECT_EQ(window.Only("status"),
+              std::vector<std::string>{"status Moving at : (row 5,column 6 \u2013 c5)"});
+    EXPECT_EQ(g.Board(4, 3), Cell::Empty);
+    EXPECT_EQ(g.Board(6, 5), Cell::Highlight);
+}
+
+TEST_F(ThinkingTest, SuggestionsStayWithTheExpertsSearch) {
+    g.CurPlayer = 0;
+    const auto expert = FindBestMove(g.Board, 0, kExpert);
+    ASSERT_TRUE(expert);
+    SuggestMoveClick(g, window);
+    TurnTimerTick(g, window, controls, search);
+    EXPECT_EQ(g.TimerJob, kSuggestionShown);
+    EXPECT_FALSE(worker.Pending());
+    EXPECT_EQ(g.Board(expert->col, expert->row), Cell::Highlight);
+    EXPECT_EQ(g.Level, kMaster);
+}
+
 // A new game or a loaded one during the pause before the shown move replaces that move.
 class ResettingWindow : public RecordingWindow {
   public:
@@ -206,7 +287,7 @@ TEST_F(TurnTimerTest, ResetDuringThePauseDropsTheShownMove) {
     g.BestCol = 6;
     g.BestRow = 5;
     g.Board(6, 5) = Cell::Highlight;
-    TurnTimerTick(g, resetting, quiet);
+    TurnTimerTick(g, resetting, quiet, search);
     EXPECT_TRUE(resetting.Only("sound").empty());
     EXPECT_EQ(g.Board(6, 5), Cell::Empty);
     // Nothing is left pending, so the timer stays off until a job is posted.
@@ -215,7 +296,7 @@ TEST_F(TurnTimerTest, ResetDuringThePauseDropsTheShownMove) {
     g.TimerJob = kSuggestionShown;
     g.BestCol = 6;
     g.BestRow = 5;
-    TurnTimerTick(g, resetting, quiet);
+    TurnTimerTick(g, resetting, quiet, search);
     EXPECT_TRUE(resetting.Only("draw").empty());
 }
 

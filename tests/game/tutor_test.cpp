@@ -8,6 +8,7 @@
 #include "game/turn_timer.h"
 #include "game/tutor_script.h"
 #include "support/board_picture.h"
+#include "support/manual_worker.h"
 #include "support/fake_dialogs.h"
 #include "support/recording_controls.h"
 #include "support/recording_window.h"
@@ -56,6 +57,8 @@ class TutorTest : public ::testing::Test {
     GameFlow flow{g, window, controls, dialogs};
     PanelState panel;
     TutorSession tutor;
+    ManualWorker worker;
+    LevelSearch search{worker.Runner(), nullptr};
 };
 
 TEST_F(TutorTest, LoadSetsUpTheLessonAndKeepsTheLevel) {
@@ -107,7 +110,7 @@ TEST_F(TutorTest, SeventeenthClickDropsTheComputersShownMove) {
     ASSERT_EQ(g.TimerJob, kComputerToMove);
     for (int i = 0; i < 15; ++i) Click(1, 1);  // ignored by the board, counted by the tutor
     ASSERT_EQ(g.TutorMoves, 16);
-    TurnTimerTick(g, window, controls);  // the computer's square is shown
+    TurnTimerTick(g, window, controls, search);  // the computer's square is shown
     ASSERT_EQ(g.TimerJob, kComputerSquareShown);
     const int col = g.BestCol, row = g.BestRow;
     ASSERT_EQ(g.Board(col, row), Cell::Highlight);
@@ -125,7 +128,7 @@ TEST_F(TutorTest, SeventeenthClickDropsTheComputersShownMove) {
     EXPECT_TRUE(panel.next);
     EXPECT_FALSE(panel.wizard);
     const std::string board = PictureOf(g.Board);
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
     EXPECT_EQ(PictureOf(g.Board), board);  // the move is not made
     Click(3, 5);                           // the board is locked again
     EXPECT_EQ(PictureOf(g.Board), board);
@@ -139,8 +142,8 @@ TEST_F(TutorTest, NextWaitsForTheComputerThenLeavesTheFreePlay) {
     tutor.WizardClick();
     EXPECT_EQ(tutor.step(), 9);
     EXPECT_EQ(g.TutorState, TutorMode::FreePlay);
-    TurnTimerTick(g, window, controls);
-    TurnTimerTick(g, window, controls);
+    TurnTimerTick(g, window, controls, search);
+    TurnTimerTick(g, window, controls, search);
     ASSERT_EQ(g.TimerJob, kNoJob);
     ASSERT_EQ(g.CurPlayer, 0);
     window.Clear();

@@ -1,0 +1,100 @@
+// The computer thinking on another thread at the engine's levels: the game goes on meanwhile,
+// and a move given up never comes back.
+#include <atomic>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace discora::test {
+namespace {
+
+// An engine that thinks until the test lets it answer or until it is cancelled. Its n-th search
+// answers the n-th legal square of the position counted from the end, so that the answers of
+// two searches of the same position differ.
+class SlowEngine {
+  public:
+    EngineSearch Search() {
+        return [this](const BoardArray& board, int side, int,
+                      const std::atomic<bool>& cancel) -> std::optional<ChosenSquare> {
+            const int n = ++started;
+            while (!release && !cancel) QThread::msleep(1);
+            if (cancel) ++cancelled;
+            std::vector<ChosenSquare> legal;
+            for (int col = 1; col <= 8; ++col)
+                for (int row = 1; row <= 8; ++row)
+                    if (IsLegalMove(board, side, col, row)) legal.push_back({col, row});
+            return legal[legal.size() - static_cast<std::size_t>(n)];
+        };
+    }
+    std::atomic<int> started{0}, cancelled{0};
+    std::atomic<bool> release{false};
+};
+
+class ThinkingTest : public GameWindowTest {
+  protected:
+    // The computer (black) opens at Master with the slow engine; returns when it thinks.
+    void StartThinking() {
+        form->search().SetEngine(engine.Search());
+        AnswerNewGameDialog({.blackStarts = true, .userBlack = false},
+                            [this](Form3&) { game.Level = kMaster; });
+        form->Load();
+        ASSERT_TRUE(WaitUntil([&] { return engine.started == 1; }));
+    }
+    int Counters(Cell cell) const {
+        int n = 0;
+        for (int col = 1; col <= 8; ++col)
+            for (int row = 1; row <= 8; ++row) n += game.Board(col, row) == cell;
+        return n;
+    }
+
+    SlowEngine engine;
+};
+
+TEST_F(ThinkingTest, TheGameAnswersWhileTheComputerThinks) {
+    StartThinking();
+    EXPECT_EQ(form->statusText(), "Computing a move....Please wait......");
+    EXPECT_FALSE(form->turnTimerRunning());
+
+    // Escape asks to quit and is answered; the menus work; a click on the board is not a move.
+    services.answers = {MsgResult::No};
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(services.Messages().back(),
+              "message exclamation [Discora - Confirm Quit] Are you sure you want to quit?");
+    form->action(Menu::ShowLegalMoves)->trigger();
+    EXPECT_TRUE(game.ShowLegalMoves);
+    form->action(Menu::MoveList)->trigger();
+    EXPECT_TRUE(form->moveList()->isVisible());
+    ClickSquare(SquareIndex(4, 3));
+    EXPECT_EQ(Counters(Cell::Black), 2);
+    EXPECT_EQ(game.TimerJob, kComputerToMove);
+    EXPECT_EQ(engine.cancelled, 0);
+    EXPECT_EQ(engine.started, 1);
+
+    // Its answer shows the square, and the move follows after the pause.
+    engine.release = true;
+    ASSERT_TRUE(WaitUntil([&] { return game.TimerJob == kComputerSquareShown; }));
+    EXPECT_TRUE(form->statusText().startsWith("Moving at : "));
+    ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
+    EXPECT_EQ(Counters(Cell::Black), 4);
+    EXPECT_EQ(Counters(Cell::White), 1);
+}
+
+TEST_F(ThinkingTest, ANewGameStopsTheThinkingAndItsAnswerIsNeverPlayed) {
+    StartThinking();
+    // A new game in which the computer opens again.
+    services.answers = {MsgResult::Ok};
+    AnswerNewGameDialog({.blackStarts = true, .userBlack = false});
+    form->action(Menu::New)->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return engine.cancelled == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return engine.started == 2; }));
+
+    // The second search's answer comes after the first one's would have: only it is played.
+    engine.release = true;
+    ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
+    EXPECT_EQ(Counters(Cell::Black), 4);
+    EXPECT_EQ(Counters(Cell::White), 1);
+    EXPECT_EQ(game.History.Size(), 1u);
+}
+
+}  // namespace
+}  // namespace discora::test
