@@ -750,6 +750,14 @@
         <source>Move L&amp;ist</source>
         <translation>Zugl&amp;iste</translation>
     </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Könner</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
+    </message>
 </context>
 <context>
     <name>discora::HelpWindow</name>
@@ -843,6 +851,24 @@
     <message>
         <source>The computer is playing on level %1 .</source>
         <translation>Der Computer spielt auf Stufe %1.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Advanced</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Master</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Könner</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,14 @@
         <source>Move L&amp;ist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>discora::HelpWindow</name>
@@ -842,6 +850,24 @@
     </message>
     <message>
         <source>The computer is playing on level %1 .</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Advanced</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Master</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -750,6 +750,14 @@
         <source>Move L&amp;ist</source>
         <translation>棋譜を表示(&amp;I)</translation>
     </message>
+    <message>
+        <source>Advanced</source>
+        <translation>熟練</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>名人</translation>
+    </message>
 </context>
 <context>
     <name>discora::HelpWindow</name>
@@ -843,6 +851,24 @@
     <message>
         <source>The computer is playing on level %1 .</source>
         <translation>コンピューターのレベルは %1 です。</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Advanced</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Master</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>熟練</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>名人</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,14 @@
         <source>Move L&amp;ist</source>
         <translation>Сп&amp;исок ходов</translation>
     </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Профессионал</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Мастер</translation>
+    </message>
 </context>
 <context>
     <name>discora::HelpWindow</name>
@@ -843,6 +851,24 @@
     <message>
         <source>The computer is playing on level %1 .</source>
         <translation>Компьютер играет на уровне %1.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Advanced</comment>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Master</comment>
+        <translation>М</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Профессионал</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Мастер</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,14 @@
         <source>Move L&amp;ist</source>
         <translation>棋谱(&amp;I)</translation>
     </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高手</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>大师</translation>
+    </message>
 </context>
 <context>
     <name>discora::HelpWindow</name>
@@ -843,6 +851,24 @@
     <message>
         <source>The computer is playing on level %1 .</source>
         <translation>电脑正以 %1 难度对局。</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Advanced</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Master</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高手</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>大师</translation>
     </message>
 </context>
 <context>

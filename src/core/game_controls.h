@@ -16,6 +16,8 @@ enum class Menu {
     Level1,
     Level2,
     Level3,
+    LevelAdvanced,
+    LevelMaster,
     Music,
     Volume,
     Keyboard,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/board.h"
 #include "core/history.h"
@@ -37,6 +38,18 @@ enum Levels : std::int16_t {
 inline bool IsEngineLevel(int level) {
     return level == kAdvanced || level == kMaster;
 }
+
+// The level as the settings file and saved games hold it.
+inline std::int16_t FileLevel(std::int16_t level) {
+    return IsEngineLevel(level) ? std::int16_t{kExpert} : level;
+}
+
+// A game this installation saved at an engine level: the fingerprint of the file's text, and the
+// level. Kept in view.ini, so that the game comes back at its level when it is loaded.
+struct SavedGameLevel {
+    std::uint64_t fingerprint = 0;
+    std::int16_t level = kExpert;
+};
 
 // Where the tutor is.
 enum class TutorMode : std::int16_t {
@@ -102,7 +115,8 @@ struct GameState {
     bool ShowLastMove = false;
     bool ShowLegalMoves = false;
     bool MoveListShown = false;
-    std::int16_t ZoomPercent = 100;  // the game window's size, one of kZoomSteps
+    std::int16_t ZoomPercent = 100;               // the game window's size, one of kZoomSteps
+    std::vector<SavedGameLevel> SavedGameLevels;  // the latest first
 
     // --- window, sound and the other windows
     std::int16_t DelayDone = kTrue;

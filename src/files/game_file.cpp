@@ -80,7 +80,7 @@ SavedGame SavedGameOf(const GameState& g) {
     game.GameMode = g.GameMode;
     game.CompPlayer = g.CompPlayer;
     game.SuggestCount = g.SuggestCount;
-    game.Level = g.Level;
+    game.Level = FileLevel(g.Level);
     return game;
 }
 

@@ -114,7 +114,9 @@ bool Apply(GameState& g, const SettingRow& row, const std::string& text) {
 std::string Written(const GameState& g, const SettingRow& row) {
     switch (row.kind) {
         case Kind::Integer:
-            return std::to_string(g.*row.number);
+            // Advanced and Master are kept as Expert here; view.ini tells them apart.
+            return std::to_string(row.number == &GameState::Level ? FileLevel(g.Level)
+                                                                  : g.*row.number);
         case Kind::Flag:
             return g.*row.number == kFalse ? "False" : "True";
         case Kind::Text:

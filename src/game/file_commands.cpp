@@ -3,6 +3,7 @@
 #include "core/player_text.h"
 #include "core/rules.h"
 #include "files/game_file.h"
+#include "files/view_options.h"
 #include "game/load_into_play.h"
 #include "game/new_game.h"
 #include "game/setup_ok.h"
@@ -79,11 +80,18 @@ void Load(GameFlow& flow) {
     RestoreLastGame(flow);
 }
 
+// Writes the game to path and remembers the level it was written at (see view.ini).
+std::int16_t WriteGame(GameState& g, const std::string& path) {
+    const std::int16_t written = WriteGameFile(g, path);
+    if (written == kTrue) RememberSavedGameLevel(g, SavedGameOf(g));
+    return written;
+}
+
 void Save(GameFlow& flow) {
     GameState& g = flow.g;
     g.RestoreState = SafetyCopy::None;
     if (const auto path = flow.dialogs.SaveFileName(GameFileRequest(g, Tr("Game", "Save Game")))) {
-        if (WriteGameFile(g, *path) == kTrue) {
+        if (WriteGame(g, *path) == kTrue) {
             flow.window.MessageBox(Tr("Game", "File saved sucessfully."), MsgIcon::Information,
                                    MsgButtons::Ok, Tr("Game", "Discora - Save File"));
         } else {
@@ -96,9 +104,9 @@ void Save(GameFlow& flow) {
 
 }  // namespace
 
-std::int16_t WriteSafetyCopy(const GameState& g) {
+std::int16_t WriteSafetyCopy(GameState& g) {
     const std::string path = AutoSavePath(g);
-    return path.empty() ? kFalse : WriteGameFile(g, path);
+    return path.empty() ? kFalse : WriteGame(g, path);
 }
 
 void LoadClick(GameFlow& flow) {

@@ -2,6 +2,7 @@
 
 #include "core/player_text.h"
 #include "core/rules.h"
+#include "files/view_options.h"
 #include "game/transitions.h"
 
 namespace discora {
@@ -17,7 +18,7 @@ std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& contr
     g.Level = game.Level;
 
     controls.DrawBoard();
-    g.Level = LevelAfterLoad(g.Level);
+    g.Level = LevelOfLoadedGame(g, game);
     ShowLevel(g, controls);
 
     if (resume != kTrue) return kTrue;

@@ -38,9 +38,11 @@ void MenusForPlay(GameControls& controls) {
 }
 
 void ShowLevel(const GameState& g, GameControls& controls) {
-    controls.SetMenuChecked(Menu::Level1, g.Level == 1);
-    controls.SetMenuChecked(Menu::Level2, g.Level == 2);
-    controls.SetMenuChecked(Menu::Level3, g.Level == 3);
+    controls.SetMenuChecked(Menu::Level1, g.Level == kBeginner);
+    controls.SetMenuChecked(Menu::Level2, g.Level == kIntermediate);
+    controls.SetMenuChecked(Menu::Level3, g.Level == kExpert);
+    controls.SetMenuChecked(Menu::LevelAdvanced, g.Level == kAdvanced);
+    controls.SetMenuChecked(Menu::LevelMaster, g.Level == kMaster);
     controls.SetLevelCaption(g.Level);
 }
 

@@ -14,6 +14,7 @@
 #include "core/zoom_steps.h"
 #include "dialogs/volume_window.h"
 #include "files/settings.h"
+#include "files/view_options.h"
 #include "game/engine_levels.h"
 #include "game/file_commands.h"
 #include "game/input_gate.h"
@@ -160,8 +161,14 @@ void Form2::OnMenu(Menu item) {
             break;
         case Menu::Level1:
         case Menu::Level2:
-        case Menu::Level3: {
-            const int level = item == Menu::Level1 ? 1 : item == Menu::Level2 ? 2 : 3;
+        case Menu::Level3:
+        case Menu::LevelAdvanced:
+        case Menu::LevelMaster: {
+            const int level = item == Menu::Level1          ? kBeginner
+                              : item == Menu::Level2        ? kIntermediate
+                              : item == Menu::Level3        ? kExpert
+                              : item == Menu::LevelAdvanced ? kAdvanced
+                                                            : kMaster;
             TakeInput(g_, *this, Input::Anytime, [this, level] { LevelClick(level); });
             break;
         }
@@ -314,6 +321,8 @@ void Form2::EndSession() {
 void Form2::LevelClick(int level) {
     g_.Level = static_cast<std::int16_t>(level);
     ShowLevel(g_, *this);
+    // Advanced and Master are told apart from Expert in view.ini alone.
+    SaveViewOptions(g_);
 }
 
 }  // namespace discora

@@ -10,6 +10,7 @@
 #include "game/history_commands.h"
 #include "game/input_gate.h"
 #include "game/move_list_rows.h"
+#include "game/transitions.h"
 #include "ui/board_square.h"
 #include "ui/game_form.h"
 #include "ui/game_menus.h"
@@ -94,6 +95,7 @@ void Form2::RefreshMoveList() {
 
 void Form2::LoadViewOptions() {
     discora::LoadViewOptions(g_);
+    if (IsEngineLevel(g_.Level)) ShowLevel(g_, *this);
     menus_->SetChecked(Menu::ShowLastMove, g_.ShowLastMove);
     menus_->SetChecked(Menu::ShowLegalMoves, g_.ShowLegalMoves);
     // The window at the zoom the player left it at, where the screen has room for it.

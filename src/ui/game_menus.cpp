@@ -45,6 +45,8 @@ GameMenus::GameMenus(QMenuBar* bar, QObject* parent) : QObject(parent) {
     add(lev, Menu::Level1, tr("Beginner"), {}, true);
     add(lev, Menu::Level2, tr("Intermediate"), {}, true);
     add(lev, Menu::Level3, tr("Expert"), {}, true);
+    add(lev, Menu::LevelAdvanced, tr("Advanced"), {}, true);
+    add(lev, Menu::LevelMaster, tr("Master"), {}, true);
     op->addSeparator();
     add(op, Menu::Music, tr("M&usic"), {}, true)->setChecked(true);
     add(op, Menu::Volume, tr("Adjust &Volume"));

@@ -9,6 +9,7 @@
 
 #include "art/artwork.h"
 #include "art/palette.h"
+#include "core/game_state.h"
 #include "platform/fonts.h"
 #include "ui/shape_widget.h"
 #include "widgets/twips.h"
@@ -16,6 +17,20 @@
 namespace discora {
 
 namespace {
+
+// The level figure: the classic levels by number, Advanced and Master by their initial.
+QString LevelFigure(int level) {
+    if (level == kAdvanced) return InfoPanel::tr("A", "initial of Advanced");
+    if (level == kMaster) return InfoPanel::tr("M", "initial of Master");
+    return QString::number(level);
+}
+
+// The level as the hover text names it.
+QString LevelName(int level) {
+    if (level == kAdvanced) return InfoPanel::tr("Advanced");
+    if (level == kMaster) return InfoPanel::tr("Master");
+    return QString::number(level);
+}
 
 QLabel* MakeLabel(TwipLayout& layout, QWidget* parent, const QString& text, const QRect& twips,
                   const QString& tip) {
@@ -124,7 +139,8 @@ void InfoPanel::ShowSideToMove(int side) {
 }
 
 void InfoPanel::SetLevelCaption(int level) {
-    levlab->setText(QString::number(level));
+    level_ = level;
+    levlab->setText(LevelFigure(level));
 }
 
 void InfoPanel::ShowLevelDisplay(bool shown) {
@@ -157,7 +173,7 @@ void InfoPanel::ShowHoverText(QObject* watched) {
         Status->setText(image3White_ ? QCoreApplication::translate("Rules", "Whites turn...")
                                      : QCoreApplication::translate("Rules", "Blacks turn..."));
     } else if (watched == Label4 || watched == levlab) {
-        Status->setText(tr("The computer is playing on level %1 .").arg(levlab->text()));
+        Status->setText(tr("The computer is playing on level %1 .").arg(LevelName(level_)));
     }
 }
 

@@ -62,6 +62,7 @@ class InfoPanel : public QObject {
     QLabel* Status = nullptr;
     ShapeWidget* Line1 = nullptr;
     bool image3White_ = true;
+    int level_ = 1;  // as the level figure shows it
 };
 
 }  // namespace discora

@@ -18,10 +18,10 @@ namespace {
 using test::BoardFromPicture;
 using test::PictureOf;
 using test::ReadBytes;
-using test::StartBoard;
 using test::RecordingControls;
 using test::RecordingWindow;
 using test::ScratchFolder;
+using test::StartBoard;
 using test::WriteBytes;
 
 const std::string kStartLine1 =
@@ -80,6 +80,22 @@ TEST_F(GameFile, NewGameIsWrittenByteForByte) {
     EXPECT_EQ(ReadBytes(file), kStartLine1 + "\r\n0,1\r\n");
 }
 
+// A game at Advanced or Master is written as at Expert, the strongest level every reader knows,
+// and reads back at Expert where this installation does not remember it.
+TEST_F(GameFile, EngineLevelsAreWrittenAsExpertByteForByte) {
+    g.Level = kExpert;
+    ASSERT_EQ(WriteGameFile(g, file), kTrue);
+    const std::string atExpert = ReadBytes(file);
+    ASSERT_EQ(atExpert.substr(atExpert.size() - 4), ",3\r\n");
+    for (std::int16_t level : {kAdvanced, kMaster}) {
+        g.Level = level;
+        ASSERT_EQ(WriteGameFile(g, file), kTrue);
+        EXPECT_EQ(ReadBytes(file), atExpert) << "level " << level;
+        ASSERT_EQ(ReadGameFile(g, window, controls, file, kTrue), kTrue);
+        EXPECT_EQ(g.Level, kExpert);
+    }
+}
+
 TEST_F(GameFile, GameInProgressComesBackExactly) {
     GameState saved;
     saved.Board = BoardFromPicture(kMidGame);
@@ -113,15 +129,26 @@ TEST_F(GameFile, GameInProgressComesBackExactly) {
     EXPECT_EQ(g.WhiteCount, 7);
     EXPECT_EQ(g.BlackCount, 5);
     const std::vector<std::string> expected{
-        "board drawn",        "level1 unchecked",
-        "level2 unchecked",   "level3 checked",
-        "level caption 3",    "scores white 7 black 5",
-        "setup board closed", "stupbrd enabled",
-        "stupbrd unchecked",  "sugmov enabled",
-        "Load enabled",       "Save enabled",
-        "New enabled",        "status An ancient game of strategy from the mysterious east.",
-        "lev enabled",        "level display shown",
-        "side black",         "window restored",
+        "board drawn",
+        "level1 unchecked",
+        "level2 unchecked",
+        "level3 checked",
+        "levelAdvanced unchecked",
+        "levelMaster unchecked",
+        "level caption 3",
+        "scores white 7 black 5",
+        "setup board closed",
+        "stupbrd enabled",
+        "stupbrd unchecked",
+        "sugmov enabled",
+        "Load enabled",
+        "Save enabled",
+        "New enabled",
+        "status An ancient game of strategy from the mysterious east.",
+        "lev enabled",
+        "level display shown",
+        "side black",
+        "window restored",
     };
     EXPECT_EQ(window.log, expected);
 }
@@ -137,6 +164,7 @@ TEST_F(GameFile, ComputerToMoveGetsTheTurnAndTwoPlayersHideTheLevel) {
     EXPECT_EQ(g.TimerJob, kNoJob);
     EXPECT_EQ(window.Only("lev"), (std::vector<std::string>{
                                       "level1 unchecked", "level2 checked", "level3 unchecked",
+                                      "levelAdvanced unchecked", "levelMaster unchecked",
                                       "level caption 2", "lev disabled", "level display hidden"}));
 }
 
@@ -154,7 +182,8 @@ TEST_F(GameFile, WithoutPlayerSettingsOnlyTheBoardAndLevelAreShown) {
     EXPECT_EQ(g.TimerJob, kSuggestionShown);
     EXPECT_EQ(window.log,
               (std::vector<std::string>{"board drawn", "level1 checked", "level2 unchecked",
-                                        "level3 unchecked", "level caption 1"}));
+                                        "level3 unchecked", "levelAdvanced unchecked",
+                                        "levelMaster unchecked", "level caption 1"}));
 }
 
 TEST_F(GameFile, RejectedFilesChangeAndDrawNothing) {
@@ -264,14 +293,30 @@ TEST_F(GameFile, LevelsOutsideOneToFourBecomeOne) {
         std::vector<std::string> checks;
     };
     const Case cases[] = {
-        {"0", 1, {"level1 checked", "level2 unchecked", "level3 unchecked", "level caption 1"}},
-        {"9", 1, {"level1 checked", "level2 unchecked", "level3 unchecked", "level caption 1"}},
+        {"0",
+         1,
+         {"level1 checked", "level2 unchecked", "level3 unchecked", "levelAdvanced unchecked",
+          "levelMaster unchecked", "level caption 1"}},
+        {"9",
+         1,
+         {"level1 checked", "level2 unchecked", "level3 unchecked", "levelAdvanced unchecked",
+          "levelMaster unchecked", "level caption 1"}},
         {"-32768",
          1,
-         {"level1 checked", "level2 unchecked", "level3 unchecked", "level caption 1"}},
-        {"2", 2, {"level1 unchecked", "level2 checked", "level3 unchecked", "level caption 2"}},
-        {"4", 4, {"level1 unchecked", "level2 unchecked", "level3 unchecked", "level caption 4"}},
-        {"2.5", 2, {"level1 unchecked", "level2 checked", "level3 unchecked", "level caption 2"}},
+         {"level1 checked", "level2 unchecked", "level3 unchecked", "levelAdvanced unchecked",
+          "levelMaster unchecked", "level caption 1"}},
+        {"2",
+         2,
+         {"level1 unchecked", "level2 checked", "level3 unchecked", "levelAdvanced unchecked",
+          "levelMaster unchecked", "level caption 2"}},
+        {"4",
+         4,
+         {"level1 unchecked", "level2 unchecked", "level3 unchecked", "levelAdvanced unchecked",
+          "levelMaster unchecked", "level caption 4"}},
+        {"2.5",
+         2,
+         {"level1 unchecked", "level2 checked", "level3 unchecked", "levelAdvanced unchecked",
+          "levelMaster unchecked", "level caption 2"}},
     };
     for (const Case& c : cases) {
         window.Clear();

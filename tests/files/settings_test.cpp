@@ -325,6 +325,22 @@ TEST_F(Settings, ABlankKeyIsWrittenQuotedAndReadBackWhileTheOtherLinesKeepTheirB
     EXPECT_TRUE(window.log.empty());
 }
 
+// Advanced and Master reach the settings file as Expert (view.ini tells them apart): a file read
+// and written again with one of them chosen keeps its bytes.
+TEST_F(Settings, EngineLevelsAreWrittenAsExpertAndTheFileKeepsItsBytes) {
+    g.Level = kExpert;
+    SaveSettings(g, window);
+    const std::string atExpert = ReadBytes(ini);
+    ASSERT_NE(atExpert.find("LastLevel=3\r\n"), std::string::npos);
+    for (std::int16_t level : {kAdvanced, kMaster}) {
+        Load();
+        g.Level = level;
+        SaveSettings(g, window);
+        EXPECT_EQ(ReadBytes(ini), atExpert) << "level " << level;
+    }
+    EXPECT_TRUE(window.log.empty());
+}
+
 TEST_F(Settings, NoMidiTurnsMusicOffWithoutRewrite) {
     midi = false;
     WriteBytes(ini, SettingsFile());

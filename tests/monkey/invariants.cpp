@@ -73,6 +73,11 @@ void CheckBoard(const GameView& view, std::vector<std::string>& broken) {
     }
     if (g.TimerJob < kNoJob || g.TimerJob > kSuggestionShown)
         broken.push_back("turn timer job " + std::to_string(g.TimerJob));
+    // The computer thinks on another thread only for its own pending move.
+    if (g.StopThinking &&
+        (g.TimerJob != kComputerToMove || g.GameMode != 1 || g.CurPlayer != g.CompPlayer))
+        broken.push_back("the computer thinks with turn timer job " + std::to_string(g.TimerJob) +
+                         ", side to move " + std::to_string(g.CurPlayer));
     if ((g.CurPlayer != 0 && g.CurPlayer != 1) || (g.GameMode != 0 && g.GameMode != 1))
         broken.push_back("side to move " + std::to_string(g.CurPlayer) + ", mode " +
                          std::to_string(g.GameMode));

@@ -61,6 +61,10 @@ class RecordingControls : public GameControls {
                 return "level2";
             case Menu::Level3:
                 return "level3";
+            case Menu::LevelAdvanced:
+                return "levelAdvanced";
+            case Menu::LevelMaster:
+                return "levelMaster";
             case Menu::Music:
                 return "music";
             case Menu::Keyboard:
