@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "files/game_file.h"
+#include "files/view_options.h"
 #include "game/load_into_play.h"
 #include "silent_window.h"
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     discora::GameState g;
     discora::fuzz::SilentWindow window;
     const std::int16_t resume = size % 2 == 0 ? discora::kTrue : discora::kFalse;
-    discora::LoadSavedGame(g, window, window, *game, resume);
+    discora::LoadSavedGame(g, window, window, *game, discora::LevelOfLoadedGame(g, *game), resume);
     const bool sane = g.Level >= 1 && g.Level <= 4 && (g.CurPlayer == 0 || g.CurPlayer == 1) &&
                       g.WhiteCount >= 0 && g.BlackCount >= 0 && g.WhiteCount + g.BlackCount <= 64;
     if (!sane) std::abort();

@@ -80,7 +80,7 @@ void Load(GameFlow& flow) {
     RestoreLastGame(flow);
 }
 
-// Writes the game to path and remembers the level it was written at (see view.ini).
+// Saves the game to path and remembers the level it was saved at (see view.ini).
 std::int16_t WriteGame(GameState& g, const std::string& path) {
     const std::int16_t written = WriteGameFile(g, path);
     if (written == kTrue) RememberSavedGameLevel(g, SavedGameOf(g));
@@ -104,9 +104,9 @@ void Save(GameFlow& flow) {
 
 }  // namespace
 
-std::int16_t WriteSafetyCopy(GameState& g) {
+std::int16_t WriteSafetyCopy(const GameState& g) {
     const std::string path = AutoSavePath(g);
-    return path.empty() ? kFalse : WriteGame(g, path);
+    return path.empty() ? kFalse : WriteGameFile(g, path);
 }
 
 void LoadClick(GameFlow& flow) {

@@ -27,7 +27,7 @@ void LoadChosenFile(GameFlow& flow, const std::string& path);
 void LoadFileAtStartUp(GameFlow& flow, const std::string& path);
 
 // Writes the game in progress to the safety copy: -1 on success, 0 on failure.
-std::int16_t WriteSafetyCopy(GameState& g);
+std::int16_t WriteSafetyCopy(const GameState& g);
 
 // Finishes every file command: brings the previous game back when a load failed, then deletes
 // the safety copy.

@@ -8,7 +8,7 @@
 namespace discora {
 
 std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& controls,
-                           const SavedGame& game, std::int16_t resume) {
+                           const SavedGame& game, std::int16_t level, std::int16_t resume) {
     for (int col = 1; col <= kBoardSize; ++col)
         for (int row = 1; row <= kBoardSize; ++row) g.Board(col, row) = game.Board(col, row);
     g.CurPlayer = game.CurPlayer;
@@ -18,7 +18,7 @@ std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& contr
     g.Level = game.Level;
 
     controls.DrawBoard();
-    g.Level = LevelOfLoadedGame(g, game);
+    g.Level = level;
     ShowLevel(g, controls);
 
     if (resume != kTrue) return kTrue;
@@ -41,7 +41,10 @@ std::int16_t ReadGameFile(GameState& g, GameWindow& window, GameControls& contro
                           const std::string& path, std::int16_t resume) {
     const auto game = ReadSavedGame(path);
     if (!game) return kFalse;
-    return LoadSavedGame(g, window, controls, *game, resume);
+    const bool sameLevelKept =
+        path == AutoSavePath(g) && LevelAfterLoad(game->Level) == FileLevel(g.Level);
+    const std::int16_t level = sameLevelKept ? g.Level : LevelOfLoadedGame(g, *game);
+    return LoadSavedGame(g, window, controls, *game, level, resume);
 }
 
 }  // namespace discora

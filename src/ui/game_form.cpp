@@ -308,6 +308,7 @@ void Form2::QuitClick() {
     // Painted now, without letting a second Quit in while the settings are written.
     repaint();
     SaveSettings(g_, *this);
+    SaveViewOptions(g_);
     backdrop_.hide();
     services_.EndProgram();
 }
@@ -315,6 +316,7 @@ void Form2::QuitClick() {
 void Form2::EndSession() {
     StopComputerThinking(g_);
     WriteSettingsFile(g_);
+    SaveViewOptions(g_);
     services_.EndProgram();
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "files/settings.h"
+#include "files/view_options.h"
 #include "game/input_gate.h"
 #include "game/new_game.h"
 #include "platform/desktop_window.h"
@@ -154,6 +155,7 @@ void Form2::QuitFromDialog() {
     TakeInput(g_, *this, Input::Anytime, [this] {
         if (!AskToQuit(services_, backdrop_)) return;
         SaveSettings(g_, *this);
+        SaveViewOptions(g_);
         services_.EndProgram();
     });
 }

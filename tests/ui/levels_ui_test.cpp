@@ -116,6 +116,17 @@ TEST_F(LevelsTest, AGameSavedAtMasterComesBackAtMasterInThisInstallation) {
     form->action(Menu::LevelMaster)->trigger();
     loadSaved();
     EXPECT_EQ(game.Level, kExpert);
+
+    // A damaged file: the game from before comes back from the safety copy, at its level.
+    form->action(Menu::LevelMaster)->trigger();
+    WriteBytes(dir + "/bad.dsc", "not a game");
+    services.fileAnswers = {dir + "/bad.dsc"};
+    services.answers = {MsgResult::Yes};
+    form->action(Menu::Load)->trigger();
+    EXPECT_EQ(services.Messages().back(),
+              "message information [Discora - Restore previous game] Your previous game has been "
+              "restored.");
+    EXPECT_EQ(game.Level, kMaster);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "ui/move_list.h"
 
 namespace discora::test {
 namespace {
