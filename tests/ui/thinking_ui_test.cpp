@@ -1,9 +1,11 @@
 // The computer thinking on another thread at the engine's levels: the game goes on meanwhile,
 // and a move given up never comes back.
+#include <QClipboard>
 #include <atomic>
 #include <vector>
 
 #include "game_fixture.h"
+#include "support/board_picture.h"
 #include "ui/move_list.h"
 
 namespace discora::test {
@@ -96,6 +98,82 @@ TEST_F(ThinkingTest, ANewGameStopsTheThinkingAndItsAnswerIsNeverPlayed) {
     EXPECT_EQ(Counters(Cell::White), 1);
     EXPECT_EQ(game.History.Size(), 1u);
 }
+
+// Each command that replaces the game, or ends it, while the computer thinks on the player's
+// move: the thinking ends at once, and its answer, handed back afterwards, is never played.
+class ThinkingEndedTest;
+struct EndingCommand {
+    const char* name;
+    void (*run)(ThinkingEndedTest& test);
+};
+
+class ThinkingEndedTest : public ThinkingTest, public ::testing::WithParamInterface<EndingCommand> {
+  public:
+    void Trigger(Menu item) { form->action(item)->trigger(); }
+    using GameWindowTest::form;
+    using GameWindowTest::services;
+    std::string saved;
+};
+
+TEST_P(ThinkingEndedTest, TheThinkingEndsAndItsAnswerIsNeverPlayed) {
+    form->search().SetEngine(engine.Search());
+    AnswerNewGameDialog({}, [this](Form3&) { game.Level = kMaster; });  // the player black
+    form->Load();
+    saved = dir + "/opening.dsc";
+    services.fileAnswers = {saved};
+    Trigger(Menu::Save);
+    ClickSquare(FirstLegalSquare());
+    ASSERT_TRUE(WaitUntil([&] { return engine.started == 1; }));
+
+    GetParam().run(*this);
+    EXPECT_FALSE(game.StopThinking);
+    EXPECT_FALSE(form->search().Running());
+    ASSERT_TRUE(WaitUntil([&] { return engine.cancelled == 1; })) << "the engine thinks on";
+    const std::string board = PictureOf(game.Board);
+    const std::int16_t job = game.TimerJob;
+
+    // The dropped search answers; a search started after it answers later on the same worker,
+    // so once its answer is in, the dropped one has come back too.
+    engine.release = true;
+    bool after = false;
+    form->search().SetEngine([](const BoardArray&, int, int, const std::atomic<bool>&) {
+        return std::optional<ChosenSquare>(ChosenSquare{1, 1});
+    });
+    form->search().Start(game.Board, 0, kMaster,
+                         [&](std::optional<ChosenSquare>) { after = true; });
+    ASSERT_TRUE(WaitUntil([&] { return after; }));
+    EXPECT_EQ(PictureOf(game.Board), board);
+    EXPECT_EQ(game.TimerJob, job);
+    EXPECT_EQ(engine.started, 1);
+}
+
+void UndoMove(ThinkingEndedTest& t) {
+    t.Trigger(Menu::UndoMove);
+}
+void LoadGame(ThinkingEndedTest& t) {
+    t.services.fileAnswers = {t.saved};
+    t.services.answers = {MsgResult::Yes};
+    t.Trigger(Menu::Load);
+}
+void PasteGame(ThinkingEndedTest& t) {
+    QApplication::clipboard()->setText("f5d6");
+    t.Trigger(Menu::PasteGame);
+}
+void RunTutor(ThinkingEndedTest& t) {
+    t.Trigger(Menu::RunTutor);
+}
+void Quit(ThinkingEndedTest& t) {
+    QTest::keyClick(t.form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(t.services.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ThinkingEndedTest,
+                         ::testing::Values(EndingCommand{"Undo", UndoMove},
+                                           EndingCommand{"Load", LoadGame},
+                                           EndingCommand{"Paste", PasteGame},
+                                           EndingCommand{"Tutor", RunTutor},
+                                           EndingCommand{"Quit", Quit}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace discora::test
