@@ -5,7 +5,8 @@
 
 Music: while the first tune plays, the CPU time of each build and of the sound server, against
 `timidity` and the `fluidsynth` command-line player (tools/measure-music). Start-up: the time to
-the first window of each build, against KReversi and Iagno, with an empty Qt Widgets window
+the first window and to the first screen complete (read from the screen's pixels) of each build,
+against KReversi and Iagno, with an empty Qt Widgets window
 beside them as the floor no build can go below (tools/measure-startup). Every
 program runs in turn in each round, so that the machine's load falls on all alike. A ratio
 below 1 means the build costs less than the peer. Peers that are not installed are left out.
@@ -56,9 +57,10 @@ def print_startup(builds, medians):
     measure_startup.print_table(medians)
     # The empty Qt window's row is the least any build can reach.
     rows = [name for name, _ in builds] + [n for n in [measure_startup.FLOOR_NAME] if n in medians]
-    print_ratios("start-up, ratio of the time to the first window", rows, medians,
-                 STARTUP_PEERS,
-                 lambda mine, peer: ratio(mine["first window"], peer["first window"]), 12)
+    for figure in ("first window", "complete"):
+        print_ratios(f"start-up, ratio of the time to the {figure}", rows, medians,
+                     STARTUP_PEERS,
+                     lambda mine, peer: ratio(mine[figure][0], peer[figure][0]), 12)
 
 
 def main():

@@ -1,22 +1,27 @@
 #!/usr/bin/env python3
 """Start-up time of one or more builds of the game, and of KReversi and Iagno, side by side.
 
-    tools/measure-startup/measure_startup.py [--runs N] [--no-peers] NAME=PATH/TO/discora ...
+    tools/measure-startup/measure_startup.py [--runs N] [--size WxH] [--no-peers] NAME=PATH ...
 
 Starts a private Xvfb with openbox and a private session bus and, for each run and each program
-in turn, starts the program and notes when the window manager lists its first window (for the
-game, the backdrop), and when the game first draws its new-game dialog. The window manager
-announces each change of its client list on the root window, and `xprop -spy` prints it at once;
-the drawing comes from Qt's own log of widget painting (qt.widgets.painting), which every build
-prints the same way whether the dialog is a window of its own or stands on the backdrop. Nothing
-polls. KReversi and Iagno (/usr/games) join the run where installed, and so does the floor: an
-empty Qt Widgets window (discora-empty-window, built with the game's tools), the least
-any program on Qt Widgets takes to its first window here. Every program starts once
-before the counted runs, so that each finds the caches of the user's home folder (one for the
-whole measure) as a player's second start does. Prints the median and the spread per program.
+in turn, starts the program and reads what the screen shows, never what the program says of
+itself. Xvfb keeps its pixels in a file (-fbdir), read every few milliseconds from the exec on:
+  - first window: the window manager lists the program's first window (`xprop -spy` on the
+    root window's client list prints each change at once);
+  - first screen complete: the last change of the pixels before they stay still for 1.5 s;
+  - Begin answered (the game only): once the screen is still, Return presses the new-game
+    dialog's Begin, and the time until the pixels change again.
+KReversi and Iagno (/usr/games) join the run where installed, and so does the floor: an empty
+Qt Widgets window (discora-empty-window, built with the game's tools), the least any program on
+Qt Widgets takes. Every program starts once before the counted runs, so that each finds the
+caches of the user's home folder (one for the whole measure) as a player's second start does;
+--cold gives each of the game's runs a home of its own instead (no backdrop cache). Prints the
+median and the spread per program, the ratios to the empty window, and the machine's load
+before and after.
 """
 
 import argparse
+import mmap
 import os
 import select
 import shutil
@@ -25,6 +30,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 PEERS = [("KReversi", "/usr/games/kreversi"), ("Iagno", "/usr/games/iagno")]
 FLOOR_NAME = "empty Qt window"
@@ -69,41 +75,100 @@ def wait_for_root(env):
     sys.exit("the X server did not start")
 
 
-def one_run(binary, env, is_game):
-    """(first window, new-game dialog) in ms; the dialog is None for a peer."""
-    spy = subprocess.Popen(["xprop", "-root", "-spy", "_NET_CLIENT_LIST"], env=env,
-                           stdout=subprocess.PIPE, text=True, bufsize=1)
-    spy.stdout.readline()  # the list as it stands
+# The screen counts as complete once its pixels stay as they are this long.
+STILL_MS = 1500
+# A program whose screen is not still by then gives nothing for the run.
+GIVE_UP_MS = 20000
+
+
+class Screen:
+    """The pixels of Xvfb's first screen, as the file Xvfb keeps them in."""
+
+    def __init__(self, fbdir):
+        self.path = os.path.join(fbdir, "Xvfb_screen0")
+        self.file = open(self.path, "rb")
+        self.pixels = mmap.mmap(self.file.fileno(), 0, prot=mmap.PROT_READ)
+
+    def fingerprint(self):
+        return zlib.crc32(self.pixels)
+
+    def close(self):
+        self.pixels.close()
+        self.file.close()
+
+
+class WindowSpy:
+    """When the window manager first lists a new window, from `xprop -spy` on the root."""
+
+    def __init__(self, env):
+        self.spy = subprocess.Popen(["xprop", "-root", "-spy", "_NET_CLIENT_LIST"], env=env,
+                                    stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.spy.stdout.readline()  # the list as it stands
+        self.first_window = None
+
+    def look(self):
+        while self.first_window is None and select.select([self.spy.stdout], [], [], 0)[0]:
+            if "0x" in self.spy.stdout.readline():
+                self.first_window = time.monotonic()
+
+    def close(self):
+        self.spy.kill()
+        self.spy.wait()
+
+
+def watch(screen, spy, since, until, still_ms):
+    """Reads the screen from since on until its pixels change and then stay still for still_ms:
+    the time of that last change in ms after since, or None when it never comes before until."""
+    last = screen.fingerprint()
+    changed_at = None
+    while time.monotonic() < until:
+        spy.look()
+        now_print = screen.fingerprint()
+        now = time.monotonic()
+        if now_print != last:
+            last, changed_at = now_print, now
+        elif changed_at is not None and (now - changed_at) * 1000 >= still_ms:
+            return (changed_at - since) * 1000
+        time.sleep(0.003)
+    return None
+
+
+def one_run(binary, env, is_game, screen, home=None):
+    """{"first window", "complete", "begin"} in ms ("begin" is None for a peer), or None."""
+    blank = screen.fingerprint()
+    spy = WindowSpy(env)
+    figures = {"first window": None, "complete": None, "begin": None}
     with tempfile.TemporaryDirectory() as tmp:
         run_env = dict(env, TMPDIR=tmp, XDG_STATE_HOME=tmp)
-        if is_game:
-            run_env["QT_LOGGING_RULES"] = "qt.widgets.painting=true"
+        if home:
+            run_env.update(HOME=home, XDG_CACHE_HOME=f"{home}/.cache",
+                           XDG_CONFIG_HOME=f"{home}/.config")
         start = time.monotonic()
         program = subprocess.Popen([binary], env=run_env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.PIPE, text=True, bufsize=1)
-        first_window = dialog = None
-        deadline = start + 15
-        while (first_window is None or (is_game and dialog is None)) and \
-                time.monotonic() < deadline:
-            ready, _, _ = select.select([spy.stdout, program.stderr], [], [],
-                                        max(0, deadline - time.monotonic()))
-            if not ready:
-                break
-            now = (time.monotonic() - start) * 1000
-            if spy.stdout in ready and "0x" in spy.stdout.readline() and first_window is None:
-                first_window = now
-            if program.stderr in ready:
-                line = program.stderr.readline()
-                if is_game and dialog is None and "Drawing" in line and "Form3" in line:
-                    dialog = now
+                                   stderr=subprocess.DEVNULL)
+        figures["complete"] = watch(screen, spy, start, start + GIVE_UP_MS / 1000, STILL_MS)
+        spy.look()
+        if spy.first_window is not None:
+            figures["first window"] = (spy.first_window - start) * 1000
+        if is_game and figures["complete"] is not None:
+            before = screen.fingerprint()
+            pressed = time.monotonic()
+            subprocess.run(["xdotool", "key", "Return"], env=env)
+            while screen.fingerprint() == before and time.monotonic() - pressed < 5:
+                time.sleep(0.003)
+            if screen.fingerprint() != before:
+                figures["begin"] = (time.monotonic() - pressed) * 1000
         program.kill()
         program.communicate()
-    spy.kill()
-    spy.wait()
-    time.sleep(0.3)  # the window manager forgets the windows
-    if first_window is None or (is_game and dialog is None):
+    spy.close()
+    # The window manager forgets the windows, and the screen is blank again for the next run.
+    deadline = time.monotonic() + 5
+    while screen.fingerprint() != blank and time.monotonic() < deadline:
+        time.sleep(0.01)
+    if None in (figures["first window"], figures["complete"]) or \
+            (is_game and figures["begin"] is None):
         return None
-    return first_window, dialog
+    return figures
 
 
 def start_session_bus(env):
@@ -115,9 +180,13 @@ def start_session_bus(env):
     return bus, bus.stdout.readline().strip()
 
 
-def measure(builds, runs, peers=True, report=print):
-    """Medians per program: {name: {"first window", "first window range", "dialog", "runs"}}."""
-    for tool in ("Xvfb", "openbox", "xprop"):
+FIGURES = ("first window", "complete", "begin")
+
+
+def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False):
+    """Per program {figure: (median, low, high)} for FIGURES, with "runs"; and the load average
+    over a minute before and after, as {"load": (before, after)}."""
+    for tool in ("Xvfb", "openbox", "xprop", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing (tools/setup/ensure-packages.sh --desktop)")
     programs = [(name, path, True) for name, path in builds]
@@ -126,14 +195,24 @@ def measure(builds, runs, peers=True, report=print):
         if floor := floor_program(builds):
             programs.append((FLOOR_NAME, floor, False))
     home = tempfile.mkdtemp(prefix="discora-startup-home-")
+    fbdir = tempfile.mkdtemp(prefix="discora-startup-screen-")
     display = free_display()
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CACHE_HOME=f"{home}/.cache",
                XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share")
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stderr=subprocess.DEVNULL)
-    bus = wm = None
+    load_before = os.getloadavg()[0]
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{size}x24", "-nolisten", "tcp",
+                             "-fbdir", fbdir], stderr=subprocess.DEVNULL)
+    bus = wm = screen = None
+
+    def run(program):
+        name, path, is_game = program
+        if is_game and cold:
+            with tempfile.TemporaryDirectory(prefix="discora-cold-home-") as cold_home:
+                return one_run(path, env, is_game, screen, home=cold_home)
+        return one_run(path, env, is_game, screen)
+
     try:
         wait_for_root(env)
         bus, address = start_session_bus(env)
@@ -141,48 +220,62 @@ def measure(builds, runs, peers=True, report=print):
             env["DBUS_SESSION_BUS_ADDRESS"] = address
         wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
-        time.sleep(1)
-        for _, path, is_game in programs:
-            one_run(path, env, is_game)  # the warm-up start
-        results = interleaved(programs, runs, lambda p: one_run(p[1], env, p[2]), report)
+        screen = Screen(fbdir)
+        watch(screen, WindowSpy(env), time.monotonic(), time.monotonic() + 5, 500)
+        for program in programs:
+            run(program)  # the warm-up start
+        results = interleaved(programs, runs, run, report)
     finally:
+        if screen:
+            screen.close()
         for process in (wm, bus, xvfb):
             if process:
                 process.kill()
                 process.wait()
         shutil.rmtree(home, ignore_errors=True)
-    medians = {}
-    for name, times in results.items():
-        if not times:
+        shutil.rmtree(fbdir, ignore_errors=True)
+    medians = {"load": (load_before, os.getloadavg()[0])}
+    for name, runs_of in results.items():
+        if not runs_of:
             continue
-        first = [t[0] for t in times]
-        medians[name] = {"first window": statistics.median(first),
-                         "first window range": (min(first), max(first)), "runs": len(times)}
-        dialogs = [t[1] for t in times if t[1] is not None]
-        if dialogs:
-            medians[name]["dialog"] = statistics.median(dialogs)
-            medians[name]["dialog range"] = (min(dialogs), max(dialogs))
+        medians[name] = {"runs": len(runs_of)}
+        for figure in FIGURES:
+            values = [r[figure] for r in runs_of if r[figure] is not None]
+            if values:
+                medians[name][figure] = (statistics.median(values), min(values), max(values))
     return medians
 
 
 def print_table(medians):
+    before, after = medians["load"]
+    print(f"load average (1 min): {before:.2f} before, {after:.2f} after")
+    floor = medians.get(FLOOR_NAME)
     for name, m in medians.items():
-        low, high = m["first window range"]
-        line = f"{name}: first window {m['first window']:.0f} ms ({low:.0f}-{high:.0f})"
-        if "dialog" in m:
-            low, high = m["dialog range"]
-            line += f", new-game dialog {m['dialog']:.0f} ms ({low:.0f}-{high:.0f})"
-        print(f"{line}, {m['runs']} runs")
+        if name == "load":
+            continue
+        parts = []
+        for figure in FIGURES:
+            if figure in m:
+                median, low, high = m[figure]
+                part = f"{figure} {median:.0f} ms ({low:.0f}-{high:.0f})"
+                if floor and figure in floor and figure != "begin" and name != FLOOR_NAME:
+                    part += f" = {median / floor[figure][0]:.2f}x the empty window"
+                parts.append(part)
+        print(f"{name}: " + ", ".join(parts) + f"; {m['runs']} runs")
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--size", default="1280x1024", help="the screen, WIDTHxHEIGHT")
+    parser.add_argument("--cold", action="store_true",
+                        help="each of the game's runs with a home of its own (no cache)")
     parser.add_argument("--no-peers", action="store_true", help="leave out KReversi and Iagno")
     parser.add_argument("builds", nargs="*", help="NAME=PATH")
     args = parser.parse_args()
     builds = [b.split("=", 1) for b in args.builds]
-    print_table(measure(builds, args.runs, peers=not args.no_peers))
+    print_table(measure(builds, args.runs, peers=not args.no_peers, size=args.size,
+                        cold=args.cold))
 
 
 if __name__ == "__main__":
