@@ -216,6 +216,33 @@ TEST_P(HelpPagesTest, EveryMenuEntryTheHelpNamesIsInThatMenu) {
     EXPECT_GT(checked, 20) << "the pages' way of naming entries was not recognised";
 }
 
+// The game window page's Computer Level row names every level the submenu offers, and the figure
+// the level display shows for each, as the game shows them in the page's language.
+TEST_P(HelpPagesTest, TheComputerLevelRowNamesEveryLevelAndItsFigure) {
+    StartGame();
+    const QString rowKey = EntryWords(form->action(Menu::Levels)->text());
+    const QRegularExpression rowPattern(R"re(<td class="key">)re" +
+                                            QRegularExpression::escape(rowKey) +
+                                            R"re(</td><td>(.*?)</td>)re",
+                                        QRegularExpression::DotMatchesEverythingOption);
+    const QString row = rowPattern.match(HelpPages(GetParam()).at("game-window.html")).captured(1);
+    ASSERT_FALSE(row.isEmpty()) << "game-window.html has no row for " << rowKey.toStdString();
+
+    const QList<QAction*> levels = form->action(Menu::Levels)->menu()->actions();
+    ASSERT_FALSE(levels.isEmpty());
+    for (QAction* level : levels) {
+        const QString name = EntryWords(level->text());
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(row.contains("<b>" + name + "</b>")) << "the row does not name the level";
+        level->trigger();
+        const QString figure = form->levelText();
+        const bool named = figure.front().isDigit()
+                               ? row.contains(QRegularExpression("\\b" + figure + "\\b"))
+                               : row.contains("<b>" + figure + "</b>");
+        EXPECT_TRUE(named) << "the row does not give the level display's " << figure.toStdString();
+    }
+}
+
 TEST_P(HelpPagesTest, EveryKeyTheHelpNamesDoesSomethingInTheGameWindow) {
     std::set<QString> keys;
     const QString escape = QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText);
