@@ -65,19 +65,20 @@ int EndgameSolver::SolveNearEnd(Sides s, Bitboard empty, int empties, int alpha,
     if (empties == 0) return FinalScore(s);
     if (empties == 1) return LastSquare(s, LowestSquare(empty));
 
-    const Bitboard moves = run_.MovesOf(s);
-    if (!moves) {
-        const Sides passed{s.opp, s.own};
-        if (!run_.MovesOf(passed)) return FinalScore(s);
-        return -SolveNearEnd(passed, empty, empties, -beta, -alpha);
-    }
+    // With so few empty squares, trying each of them is cheaper than finding the legal moves
+    // first: a square is a move exactly when playing it turns something.
+    const Bitboard highlight = run_.Highlight();
     int best = -65;
+    bool moved = false;
     const Bitboard odd = OddQuarters(empty);
-    for (Bitboard group : {moves & odd, moves & ~odd}) {
+    for (Bitboard group : {empty & odd, empty & ~odd}) {
         for (; group; group &= group - 1) {
             const int square = LowestSquare(group);
-            const int score = -SolveNearEnd(run_.Play(s, square), empty & ~Bit(square), empties - 1,
-                                            -beta, -alpha);
+            const Bitboard flips = Flips(s.own, s.opp, highlight, square);
+            if (!flips) continue;
+            moved = true;
+            const Sides after{s.opp & ~flips, s.own | flips | Bit(square)};
+            const int score = -SolveNearEnd(after, empty & ~Bit(square), empties - 1, -beta, -alpha);
             if (score > best) {
                 best = score;
                 if (score > alpha) {
@@ -87,7 +88,10 @@ int EndgameSolver::SolveNearEnd(Sides s, Bitboard empty, int empties, int alpha,
             }
         }
     }
-    return best;
+    if (moved) return best;
+    const Sides passed{s.opp, s.own};
+    if (!run_.MovesOf(passed)) return FinalScore(s);
+    return -SolveNearEnd(passed, empty, empties, -beta, -alpha);
 }
 
 int EndgameSolver::SolveOrdered(Sides s, Bitboard empty, int empties, int alpha, int beta) {

@@ -26,8 +26,14 @@ class MoveList {
             const Sides after = run.Play(s, square);
             moves_[size_++] = {square, after, keyOf(square, after)};
         }
-        std::stable_sort(moves_.begin(), moves_.begin() + size_,
-                         [](const OrderedMove& a, const OrderedMove& b) { return a.key > b.key; });
+        // Insertion sort: stable, and for the few moves of a node cheaper than a merge sort,
+        // which would also ask for a buffer on the heap at every node.
+        for (int i = 1; i < size_; ++i) {
+            const OrderedMove m = moves_[i];
+            int j = i;
+            for (; j > 0 && moves_[j - 1].key < m.key; --j) moves_[j] = moves_[j - 1];
+            moves_[j] = m;
+        }
     }
 
     const OrderedMove* begin() const { return moves_.data(); }
