@@ -11,8 +11,9 @@ namespace {
 
 // With more empty squares than this, moves are sorted (fastest first) and positions kept in
 // the table; with fewer, sorting costs more than it saves.
-constexpr int kOrderedEmpties = 7;
-constexpr int kTableEmpties = 10;
+constexpr int kOrderedEmpties = 5;
+constexpr int kTableEmpties = 7;
+constexpr int kCutoffLookupEmpties = 9;
 constexpr int kTableMoveKey = 1 << 20;
 // How far from the guess the root's first window reaches.
 constexpr int kGuessMargin = 3;
@@ -127,6 +128,15 @@ int EndgameSolver::SolveOrdered(Sides s, Bitboard empty, int empties, int alpha,
         if (square == tableMove) key += kTableMoveKey;
         return key;
     });
+
+    // Enhanced transposition cutoff: a move whose position the table already knows to be bad
+    // enough for the other side ends the search here without searching anything.
+    if (empties >= kCutoffLookupEmpties) {
+        for (const OrderedMove& m : list) {
+            const TableEntry* e = table_.Find(m.after);
+            if (e && e->bound != Bound::Lower && -e->score >= beta) return -e->score;
+        }
+    }
 
     const auto result =
         SearchMoves(list, alpha, beta, run_, -65, [&](const OrderedMove& m, int a, int b) {
