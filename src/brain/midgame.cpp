@@ -9,7 +9,7 @@ namespace {
 
 // Below this depth the moves are ordered by square alone: a cheap order is worth more there
 // than a good one.
-constexpr int kMobilityOrderDepth = 3;
+constexpr int kMobilityOrderDepth = 1;
 constexpr int kTableMoveKey = 1 << 20;
 
 }  // namespace
