@@ -69,7 +69,9 @@ EngineLimits LimitsForAdvanced() {
 }
 
 EngineLimits LimitsForMaster() {
-    return {.time_ms = 1000, .max_depth = 0, .solve_endgame = true, .endgame_empties = 22};
+    // Twenty empty squares are solved well inside the second on this kind of machine; with two
+    // more, most solves overrun it and the move would come from the short search before them.
+    return {.time_ms = 1000, .max_depth = 0, .solve_endgame = true, .endgame_empties = 20};
 }
 
 std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,

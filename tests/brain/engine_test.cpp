@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -83,6 +84,28 @@ TEST(EngineBestMove, SolverScoresAsBruteForce) {
     // Enough positions, some with highlighted squares, for the agreement to mean something.
     EXPECT_GT(solved, 80);
     EXPECT_GT(withHighlight, 5);
+}
+
+// A clock that runs out in the middle of the depth search or of the solver still leaves a legal
+// move: the one the last finished step found, never a half-searched one or none.
+TEST(EngineBestMove, SearchStoppedByTheClockPlaysALegalMove) {
+    const auto positions = test::RandomPositions(60417, 400);
+    const std::atomic<bool> cancel{false};
+    const EngineLimits hurried{
+        .time_ms = 3, .solve_endgame = true, .endgame_empties = 64, .processor_time = true};
+    int tried = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const auto& [board, side] = positions[i];
+        const auto legal = test::PlainMoves(board, side);
+        if (Empties(board) < 14 || legal.empty()) continue;
+        const auto choice = EngineBestMove(board, side, hurried, cancel);
+        ASSERT_TRUE(choice) << Where(i, board, side);
+        EXPECT_NE(std::find(legal.begin(), legal.end(), std::pair{choice->col, choice->row}),
+                  legal.end())
+            << Where(i, board, side) << "chose " << choice->col << "," << choice->row;
+        if (++tried == 40) break;
+    }
+    EXPECT_EQ(tried, 40);
 }
 
 TEST(EngineBestMove, CancelledSearchNeverMoves) {
