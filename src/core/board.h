@@ -49,6 +49,13 @@ constexpr int IndexRow(int index) {
     return (index - 1) / 8 + 1;
 }
 
+// One square of the board, (column, row) as the board indexes it.
+struct Square {
+    int col = 0;
+    int row = 0;
+    bool operator==(const Square&) const = default;
+};
+
 // The eight directions as (column step, row step), in the order every line scan uses:
 // right, left, down, up, down-right, up-left, up-right, down-left.
 struct Direction {

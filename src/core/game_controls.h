@@ -42,7 +42,7 @@ enum class Menu {
     ActualSize,
 };
 
-// The rest of the game window that the turn timer and the file commands drive, besides the
+// The rest of the game window that the match and the file commands drive, besides the
 // board operations of GameWindow.
 class GameControls {
   public:
@@ -55,7 +55,11 @@ class GameControls {
     virtual void ShowLevelDisplay(bool shown) = 0;
     // Brings the game window back from the minimised state.
     virtual void RestoreGameWindow() = 0;
-    virtual void SetTurnTimerEnabled(bool enabled) = 0;
+    // After every input: the match takes up the job the input has posted in TimerJob (the
+    // computer to move, a suggestion requested).
+    virtual void SettleMatch() = 0;
+    // Drops the computer's pending move or a suggestion, with its search and its timed steps.
+    virtual void DropPendingMove() = 0;
     // While the board is busy (the computer's move or a suggestion pending, a move in play) the
     // entries that need it free, Suggest Move and Setup Board, show disabled, whatever the game
     // has set them to.

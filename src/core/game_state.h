@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +50,17 @@ struct SavedGameLevel {
     std::int16_t level = kExpert;
 };
 
+// What the match has under way. Only the match controller (game/match.h) moves it on; the turn
+// timer's job that a phase stands for is kept in TimerJob beside it.
+enum class MatchPhase : std::int8_t {
+    PlayerToMove,         // nothing under way: the board waits for the side to move
+    MovePlaying,          // a move played out: its counters turning, then its messages
+    ComputerThinking,     // the pause before the computer's search, and the search (job 1)
+    ComputerSquareShown,  // the computer's square shown before it is played (job 2)
+    SuggestionThinking,   // the pause before a suggestion's search, and the search (job 3)
+    SuggestionShown,      // the suggested square shown before it is taken off (job 4)
+};
+
 // Where the tutor is.
 enum class TutorMode : std::int16_t {
     Off = 0,
@@ -89,16 +99,8 @@ struct GameState {
     std::int16_t BestRow = 0;
     std::int16_t SuggestCount = 0;
     std::int16_t Level = 1;  // one of Levels, or 4 from an old file
-    // Set while the computer thinks on another thread (an engine level, TimerJob still
-    // kComputerToMove): ends the search at once, its answer never played.
-    std::function<void()> StopThinking;
 
-    // True from the first step of a legal move until it has been played out. The flip animation
-    // and the move's message boxes let other events run; they must not act on a half-played move.
-    bool MoveInProgress = false;
-    // True while a tick of the turn timer runs. The tick waits and shows messages, which let
-    // events run; an input handled meanwhile must not start the timer under the running tick.
-    bool TurnTimerTicking = false;
+    MatchPhase Phase = MatchPhase::PlayerToMove;
 
     // --- options (the settings file holds them between runs)
     std::int16_t MusicOn = 1;
@@ -119,7 +121,6 @@ struct GameState {
     std::vector<SavedGameLevel> SavedGameLevels;  // the latest first
 
     // --- window, sound and the other windows
-    std::int16_t DelayDone = kTrue;
     std::int16_t SoundAvail = 1;
     std::int16_t SoundBusy = kFalse;
     TutorMode TutorState = TutorMode::Off;

@@ -20,8 +20,6 @@ class GameWindow {
     void DrawCell(int col, int row) { DrawCell(col, row, SquareMark::None); }
     // Shows frame 1..4 of a white counter turning black on the square.
     virtual void ShowFlipFrame(int col, int row, int frame) = 0;
-    // Returns after the given time, letting other events run meanwhile.
-    virtual void Delay(int milliseconds) = 0;
     virtual void ShowScores(int white, int black) = 0;
     virtual void SetStatus(const std::string& text) = 0;
     // Side 0 shows the black counter, side 1 the white one.

@@ -20,11 +20,10 @@ bool SamePosition(const Position& a, const Position& b) {
 }
 
 Position PositionAfterMove(const Position& before, int col, int row) {
-    GameState scratch;
-    scratch.Board = before.board;
-    scratch.Board(col, row) = OwnCell(before.side);
-    CaptureCounters(scratch, nullptr, before.side, col, row, kFalse);
-    return {scratch.Board, 1 - before.side};
+    BoardArray board = before.board;
+    board(col, row) = OwnCell(before.side);
+    CaptureCounters(board, before.side, col, row);
+    return {board, 1 - before.side};
 }
 
 void GameHistory::Start(const Position& start) {

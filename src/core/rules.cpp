@@ -38,33 +38,21 @@ void CheckMove(GameState& g, int side, int col, int row) {
     g.MoveFound = IsLegalMove(g.Board, side, col, row) ? kTrue : kFalse;
 }
 
-void CaptureCounters(GameState& g, GameWindow* window, int side, int col, int row,
-                     std::int16_t display) {
+std::vector<Square> CaptureCounters(BoardArray& board, int side, int col, int row) {
     const Cell own = OwnCell(side);
     const Cell opponent = OpponentCell(side);
+    std::vector<Square> turned;
     for (const Direction d : kDirections) {
-        if (!FlanksInDirection(g.Board, col, row, d, own, opponent)) continue;
+        if (!FlanksInDirection(board, col, row, d, own, opponent)) continue;
         for (int c = col + d.dc, r = row + d.dr;
-             OnBoard(c, r) && g.Board(c, r) != Cell::Empty && g.Board(c, r) != own;
+             OnBoard(c, r) && board(c, r) != Cell::Empty && board(c, r) != own;
              c += d.dc, r += d.dr) {
-            if (g.Board(c, r) != opponent) continue;  // a highlighted square stays as it is
-            g.Board(c, r) = own;
-            if (display == kTrue && window) AnimateFlip(g, *window, c, r);
+            if (board(c, r) != opponent) continue;  // a highlighted square stays as it is
+            board(c, r) = own;
+            turned.push_back({c, r});
         }
     }
-}
-
-void AnimateFlip(GameState& g, GameWindow& window, int col, int row) {
-    if (g.AnimCounters == kTrue) {
-        // The frames show a white counter turning black; a counter turning white plays them
-        // backwards.
-        const bool toWhite = g.Board(col, row) == Cell::White;
-        for (int step = 0; step < 4; ++step) {
-            window.ShowFlipFrame(col, row, toWhite ? 4 - step : 1 + step);
-            window.Delay(40);
-        }
-    }
-    window.DrawCell(col, row);
+    return turned;
 }
 
 void WeightedCounts(const BoardArray& board, int level, int& white, int& black) {
@@ -125,54 +113,59 @@ void SwitchPlayer(GameState& g, GameWindow& window) {
     window.ShowSideToMove(g.CurPlayer);
 }
 
-void CheckGameOver(GameState& g, GameWindow& window, std::int16_t mode) {
-    g.GameOver = kFalse;
-    if (mode == 0) {
-        const bool over =
-            g.BlackCount + g.WhiteCount == 64 || g.WhiteCount == 0 || g.BlackCount == 0;
-        if (!over) return;
-    }
-    g.GameOver = kTrue;
-    window.ShowGameOverVeil(true);
-    std::string result;
-    if (g.WhiteCount > g.BlackCount) {
-        result = Tr("Rules", "White wins...Game Over.");
-    } else if (g.WhiteCount < g.BlackCount) {
-        result = Tr("Rules", "Black wins...Game Over.");
-    } else {
-        result = Tr("Rules", "It's a draw...Game Over.");
-    }
-    // Set before the box, so that no word of the last move or suggestion stands under it.
-    window.SetStatus(Tr("Rules", "GAME OVER. Click Game-New to begin a new game."));
-    window.MessageBox(result, MsgIcon::Information, MsgButtons::Ok, "Discora");
-    window.NormalPointer();
-    window.EnableSuggestMove(false);
+bool CheckGameOver(GameState& g, std::int16_t mode) {
+    const bool over = mode != 0 || g.BlackCount + g.WhiteCount == 64 || g.WhiteCount == 0 ||
+                      g.BlackCount == 0;
+    g.GameOver = over ? kTrue : kFalse;
+    return over;
 }
 
-std::int16_t CheckPass(GameState& g, GameWindow& window) {
-    for (int col = 1; col <= kBoardSize; ++col) {
-        for (int row = 1; row <= kBoardSize; ++row) {
-            CheckMove(g, g.CurPlayer, col, row);
-            if (g.MoveFound == kTrue) return kFalse;
-        }
-    }
-    window.MessageBox(g.CurPlayer == 1 ? Tr("Rules", "White has no legal move...Blacks turn.")
-                                       : Tr("Rules", "Black has no legal move...Whites turn."),
-                      MsgIcon::Exclamation, MsgButtons::Ok, "Discora");
-    return kTrue;
+std::string GameResultText(const GameState& g) {
+    if (g.WhiteCount > g.BlackCount) return Tr("Rules", "White wins...Game Over.");
+    if (g.WhiteCount < g.BlackCount) return Tr("Rules", "Black wins...Game Over.");
+    return Tr("Rules", "It's a draw...Game Over.");
 }
 
-void NextTurn(GameState& g, GameWindow& window) {
-    if (CheckPass(g, window) == kTrue) {
-        SwitchPlayer(g, window);
-        if (CheckPass(g, window) == kTrue) {
-            CheckGameOver(g, window, kTrue);
-            g.TimerJob = kNoJob;
-            return;
-        }
-        g.History.Record(Ply::Pass(1 - g.CurPlayer), PositionOf(g.Board, g.CurPlayer));
-    }
-    if (g.GameMode == 1 && g.CurPlayer == g.CompPlayer) g.TimerJob = kComputerToMove;
+namespace {
+
+bool SideCanMove(const BoardArray& board, int side) {
+    for (int col = 1; col <= kBoardSize; ++col)
+        for (int row = 1; row <= kBoardSize; ++row)
+            if (IsLegalMove(board, side, col, row)) return true;
+    return false;
+}
+
+TurnAfterMove TurnFor(const BoardArray& board, int side) {
+    if (SideCanMove(board, side)) return TurnAfterMove::Moves;
+    return SideCanMove(board, 1 - side) ? TurnAfterMove::Passes : TurnAfterMove::NeitherCanMove;
+}
+
+}  // namespace
+
+bool CheckPass(const GameState& g) {
+    return !SideCanMove(g.Board, g.CurPlayer);
+}
+
+TurnAfterMove NextTurn(const GameState& g) {
+    return TurnFor(g.Board, g.CurPlayer);
+}
+
+MoveOutcome PlayMove(GameState& g, int col, int row) {
+    const int side = g.CurPlayer;
+    MoveOutcome outcome;
+    outcome.placed = {col, row};
+    g.Board(col, row) = OwnCell(side);
+    outcome.flipped = CaptureCounters(g.Board, side, col, row);
+    g.History.Record({side, col, row}, PositionOf(g.Board, 1 - side));
+
+    int white = 0;
+    int black = 0;
+    WeightedCounts(g.Board, 1, white, black);
+    outcome.gameOver = white + black == 64 || white == 0 || black == 0;
+    if (!outcome.gameOver) outcome.turn = TurnFor(g.Board, 1 - side);
+    outcome.nextSide =
+        !outcome.gameOver && outcome.turn == TurnAfterMove::Moves ? 1 - side : side;
+    return outcome;
 }
 
 }  // namespace discora

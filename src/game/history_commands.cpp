@@ -8,6 +8,7 @@
 #include "files/transcript.h"
 #include "game/input_gate.h"
 #include "game/new_game.h"
+#include "game/announcements.h"
 #include "game/transitions.h"
 
 namespace discora {
@@ -18,7 +19,7 @@ namespace {
 // not over. The turn is not handed on: the computer waits.
 void ShowHistoryPosition(GameFlow& flow, std::size_t count) {
     GameState& g = flow.g;
-    EndPendingMove(g);
+    EndPendingMove(g, flow.controls);
     g.History.GoTo(count);
     const Position& p = g.History.CurrentPosition();
     g.Board = p.board;

@@ -4,16 +4,24 @@
 
 namespace discora {
 
+namespace {
+
+bool MovePlaying(const GameState& g) {
+    return g.Phase == MatchPhase::MovePlaying;
+}
+
+}  // namespace
+
 bool InputTaken(const GameState& g, Input input) {
     switch (input) {
         case Input::Move:
             return BoardFree(g);
         case Input::Square:
-            return BoardFree(g) || (InFreePlay(g) && !g.MoveInProgress);
+            return BoardFree(g) || (InFreePlay(g) && !MovePlaying(g));
         case Input::Command:
-            return !g.MoveInProgress;
+            return !MovePlaying(g);
         case Input::History:
-            return !g.MoveInProgress && g.SetupMode == kFalse && g.TutorState == TutorMode::Off;
+            return !MovePlaying(g) && g.SetupMode == kFalse && g.TutorState == TutorMode::Off;
         case Input::Anytime:
             return true;
     }

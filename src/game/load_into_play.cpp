@@ -3,6 +3,7 @@
 #include "core/player_text.h"
 #include "core/rules.h"
 #include "files/view_options.h"
+#include "game/announcements.h"
 #include "game/transitions.h"
 
 namespace discora {
@@ -24,7 +25,7 @@ std::int16_t LoadSavedGame(GameState& g, GameWindow& window, GameControls& contr
     if (resume != kTrue) return kTrue;
 
     CountCounters(g, &window, kTrue);
-    EndPendingMove(g);
+    EndPendingMove(g, controls);
     g.SetupMode = kFalse;
     controls.CloseSetupBoard();
     MenusForPlay(controls);

@@ -9,7 +9,7 @@ namespace discora {
 
 void ResetGame(GameFlow& flow) {
     GameState& g = flow.g;
-    EndPendingMove(g);
+    EndPendingMove(g, flow.controls);
     g.GameMode = 1;
     g.TutorState = TutorMode::Off;
     g.SetupMode = kFalse;

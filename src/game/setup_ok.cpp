@@ -3,6 +3,7 @@
 #include "core/player_text.h"
 #include "core/rules.h"
 #include "game/new_game.h"
+#include "game/announcements.h"
 #include "game/transitions.h"
 
 namespace discora {
@@ -16,7 +17,7 @@ bool SetupBoardOk(GameFlow& flow) {
                                Tr("Game", "Discora - Setup Board Error"));
         return false;
     }
-    EndPendingMove(g);
+    EndPendingMove(g, flow.controls);
     MenusForPlay(flow.controls);
     g.GameMode = 1;
     g.CompPlayer = 0;

@@ -1,15 +1,11 @@
 #include "game/transitions.h"
 
-#include <utility>
-
-#include "core/play.h"
 #include "core/rules.h"
 
 namespace discora {
 
-void EndPendingMove(GameState& g) {
-    StopComputerThinking(g);
-    g.DelayDone = kTrue;
+void EndPendingMove(GameState& g, GameControls& controls) {
+    controls.DropPendingMove();
     g.SoundBusy = kFalse;
     g.TimerJob = kNoJob;
     g.MoveFound = kFalse;
@@ -17,17 +13,8 @@ void EndPendingMove(GameState& g) {
     g.BestRow = 0;
 }
 
-void StopComputerThinking(GameState& g) {
-    if (const auto stop = std::exchange(g.StopThinking, nullptr)) stop();
-}
-
 void StartHistory(GameState& g) {
     g.History.Start(PositionOf(g.Board, g.CurPlayer));
-}
-
-void ResumePlay(GameState& g, GameWindow& window) {
-    CheckGameOver(g, window, 0);
-    if (g.GameOver != kTrue) NextTurn(g, window);
 }
 
 void MenusForPlay(GameControls& controls) {
@@ -50,12 +37,6 @@ void ShowGameMode(const GameState& g, GameControls& controls) {
     const bool againstComputer = g.GameMode == 1;
     controls.SetMenuEnabled(Menu::Levels, againstComputer);
     controls.ShowLevelDisplay(againstComputer);
-}
-
-void ArmTurnTimer(const GameState& g, GameControls& controls) {
-    if (g.TurnTimerTicking) return;
-    controls.ShowBoardBusy(!BoardFree(g));
-    controls.SetTurnTimerEnabled(g.TimerJob != kNoJob && !g.StopThinking);
 }
 
 }  // namespace discora

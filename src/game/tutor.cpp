@@ -41,7 +41,7 @@ void TutorSession::Load() {
     g.GameMode = 0;
     keptLevel_ = g.Level;
     g.Level = 1;
-    StopComputerThinking(g);
+    flow_.controls.DropPendingMove();
     g.TimerJob = kNoJob;
     g.TutorMoves = 0;
     EnableGameWindowMenus(flow_.controls, false);
@@ -118,11 +118,11 @@ void TutorSession::BoardClicked() {
 void TutorSession::EndFreePlay() {
     GameState& g = flow_.g;
     g.TutorMoves = kFreePlayClicks;
-    // The pending computer move is dropped before the message box, which lets the turn timer
-    // run; a square already marked for it is cleared.
+    // The pending computer move is dropped; a square already marked for it is cleared.
     if (g.TimerJob == kComputerSquareShown && OnBoard(g.BestCol, g.BestRow) &&
         g.Board(g.BestCol, g.BestRow) == Cell::Highlight)
         g.Board(g.BestCol, g.BestRow) = Cell::Empty;
+    flow_.controls.DropPendingMove();
     g.TimerJob = kNoJob;
     g.GameMode = 0;
     flow_.window.MessageBox(Tr("Tutor", kTutorPressNext), MsgIcon::Information, MsgButtons::Ok,

@@ -6,10 +6,10 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 
 #include "art/artwork.h"
 #include "art/palette.h"
-#include "core/play.h"
 #include "core/rules.h"
 #include "core/zoom_steps.h"
 #include "dialogs/volume_window.h"
@@ -21,7 +21,6 @@
 #include "game/new_game.h"
 #include "game/start_up.h"
 #include "game/transitions.h"
-#include "game/turn_timer.h"
 #include "platform/desk_frame.h"
 #include "platform/fonts.h"
 #include "platform/game_clock.h"
@@ -51,14 +50,15 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
       services_(services),
       backdrop_(backdrop),
       flow_{game, *this, *this, *this},
+      search_([this](std::function<void()> work,
+                     std::function<void()> then) { worker_.Run(std::move(work), std::move(then)); },
+              EngineLevelMove),
+      match_(game, *this, *this, scheduler_, search_),
       music_(game, *this, services.MusicOutput(),
              [this](int ms, std::function<void()> then) {
                  QTimer::singleShot(ClockMs(ms), this, std::move(then));
              }),
-      keyboardHost_(game, *this, *this, services, this),
-      search_([this](std::function<void()> work,
-                     std::function<void()> then) { worker_.Run(std::move(work), std::move(then)); },
-              EngineLevelMove) {
+      keyboardHost_(game, *this, *this, services, this) {
     // QMainWindow makes itself a window of its own; this one stands on the desk.
     setWindowFlags(Qt::Widget);
     setObjectName("gameWindow");
@@ -85,19 +85,16 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
 
     connect(board_, &BoardView::squareClicked, this, [this](int index) { SquareClick(index); });
     connect(board_, &BoardView::squareDoubleClicked, this, [this](int index) {
-        TakeInput(g_, *this, Input::Move, [&] { GridDblClick(g_, *this, index); });
+        TakeInput(g_, *this, Input::Move, [&] { match_.GridDblClick(index); });
     });
     connect(menus_, &GameMenus::triggered, this, &Form2::OnMenu);
-
-    Timer1.setInterval(ClockMs(500));
-    connect(&Timer1, &QTimer::timeout, this, [this] { TurnTimerTick(g_, *this, *this, search_); });
 
     qApp->installEventFilter(this);
 }
 
 Form2::~Form2() {
     qApp->removeEventFilter(this);
-    StopComputerThinking(g_);
+    match_.EndAll();
     tutorSession_.reset();
     delete tutor_;
     delete setupBoard_;
@@ -123,7 +120,7 @@ void Form2::Load(const std::optional<std::string>& startFile) {
         ResetGame(flow_);
     quitCaption_ = tr(" &Quit");
     music_.Start();
-    ArmTurnTimer(g_, *this);
+    SettleMatch();
 }
 
 bool Form2::LoadFileFromOutside(const std::string& path) {
@@ -298,12 +295,12 @@ void Form2::closeEvent(QCloseEvent* event) {
 // --- commands that belong to the window -----------------------------------------------------
 
 void Form2::QuitClick() {
-    if (!AskToQuit(services_, backdrop_)) {
+    if (!AskToQuitHeld()) {
         // Whatever held the focus (the menu bar after a menu was closed) gives it back.
         canvas_->setFocus();
         return;
     }
-    StopComputerThinking(g_);
+    match_.EndAll();
     SetStatus(tr("Saving configuration...").toStdString());
     // Painted now, without letting a second Quit in while the settings are written.
     repaint();
@@ -314,7 +311,7 @@ void Form2::QuitClick() {
 }
 
 void Form2::EndSession() {
-    StopComputerThinking(g_);
+    match_.EndAll();
     WriteSettingsFile(g_);
     SaveViewOptions(g_);
     services_.EndProgram();

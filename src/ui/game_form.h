@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +14,11 @@
 #include "dialogs/setup_board_dialog.h"
 #include "dialogs/tutor_dialog.h"
 #include "game/game_flow.h"
+#include "game/match.h"
 #include "game/move_search.h"
 #include "game/music.h"
 #include "platform/services.h"
+#include "platform/timer_scheduler.h"
 #include "platform/worker_thread.h"
 #include "ui/keyboard_host.h"
 
@@ -31,7 +32,7 @@ class InfoPanel;
 class MoveList;
 
 // Form2: the game window, on the backdrop's desk in a frame with the caption "Discora". It lays
-// out the board view, the displays and the menus, owns the turn timer, and routes every command,
+// out the board view, the displays and the menus, owns the match, and routes every command,
 // click and key through the input gate to the game flow. To the game it is the window it draws
 // on, its menus and the opener of its dialogs.
 class Form2 : public QMainWindow,
@@ -72,7 +73,6 @@ class Form2 : public QMainWindow,
     using GameWindow::DrawCell;
     void DrawCell(int col, int row, SquareMark mark) override;
     void ShowFlipFrame(int col, int row, int frame) override;
-    void Delay(int milliseconds) override;
     void ShowScores(int white, int black) override;
     void SetStatus(const std::string& text) override;
     void ShowSideToMove(int side) override;
@@ -91,7 +91,8 @@ class Form2 : public QMainWindow,
     void SetLevelCaption(int level) override;
     void ShowLevelDisplay(bool shown) override;
     void RestoreGameWindow() override;  // also NewGameHost's
-    void SetTurnTimerEnabled(bool enabled) override;
+    void SettleMatch() override;
+    void DropPendingMove() override;
     void ShowBoardBusy(bool busy) override;
     void DrawBoard() override;
     void CloseSetupBoard() override;
@@ -133,8 +134,11 @@ class Form2 : public QMainWindow,
     bool levelDisplayShown() const;
     bool veilShown() const;
     bool sideToMoveIsWhite() const;
-    bool turnTimerRunning() const { return Timer1.isActive(); }
     LevelSearch& search() { return search_; }
+    const LevelSearch& search() const { return search_; }
+    // A step of the match waits for its time: a flip's next frame, the computer's pause, a
+    // shown square.
+    bool matchStepsPending() const { return scheduler_.Pending() > 0; }
     SetupBoard* setupBoard() const { return setupBoard_; }
     Tutor* tutor() const { return tutor_; }
     MoveList* moveList() const { return moveList_; }
@@ -152,6 +156,8 @@ class Form2 : public QMainWindow,
     // Escape, and the keys of keyboard play; true when the key was the game's.
     bool OnKey(QKeyEvent* event);
     void QuitClick();
+    // The quit question, with the match standing still while it is asked.
+    bool AskToQuitHeld();
     void LevelClick(int level);
     // A click on square index 1..64, by mouse or by the keyboard's click key, with the tutor's
     // step after it.
@@ -202,12 +208,15 @@ class Form2 : public QMainWindow,
     Services& services_;
     Form1& backdrop_;
     GameFlow flow_;
-    Music music_;
-    GameKeyboardHost keyboardHost_;
+    // The match's timed steps; held while a box or file dialog is open.
+    TimerScheduler scheduler_;
     // The computer's thinking at the engine's levels runs on worker_; search_ goes first, so
     // that a search under way is cancelled before the worker waits for it.
     WorkerThread worker_;
     LevelSearch search_;
+    Match match_;
+    Music music_;
+    GameKeyboardHost keyboardHost_;
     QPointer<KeyCustom> keyboardDialog_;
 
     QWidget* canvas_ = nullptr;
@@ -219,7 +228,6 @@ class Form2 : public QMainWindow,
     QPointer<SetupBoard> setupBoard_;
     QPointer<Tutor> tutor_;
     std::unique_ptr<TutorSession> tutorSession_;
-    QTimer Timer1;           // the turn timer
     int layoutPercent_ = 0;  // the zoom the content is laid out at
     // The zoom the player chose, while the tool windows hold it back; else 0.
     int zoomBeforeToolWindows_ = 0;

@@ -28,13 +28,6 @@ void Form2::ShowFlipFrame(int col, int row, int frame) {
     board_->ShowFlipFrame(col, row, frame);
 }
 
-void Form2::Delay(int milliseconds) {
-    g_.DelayDone = kFalse;
-    // A new game or a loaded one sets DelayDone to end a wait in progress.
-    WaitInEventLoop(
-        milliseconds, [this] { return g_.DelayDone != kFalse; }, [this] { g_.DelayDone = kTrue; });
-}
-
 void Form2::ShowScores(int white, int black) {
     info_->ShowScores(white, black);
 }
@@ -62,6 +55,7 @@ void Form2::EnableSuggestMove(bool enabled) {
 
 MsgResult Form2::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
                             const std::string& title) {
+    SchedulerHold hold(scheduler_);
     return services_.MessageBox(text, icon, buttons, title);
 }
 
@@ -109,12 +103,12 @@ void Form2::RestoreGameWindow() {
     desktop::ReturnFocus(this);
 }
 
-void Form2::SetTurnTimerEnabled(bool enabled) {
-    if (!enabled) {
-        Timer1.stop();
-    } else if (!Timer1.isActive()) {
-        Timer1.start();
-    }
+void Form2::SettleMatch() {
+    match_.Settle();
+}
+
+void Form2::DropPendingMove() {
+    match_.DropPending();
 }
 
 void Form2::ShowBoardBusy(bool busy) {
@@ -134,11 +128,18 @@ void Form2::RunNewGameDialog() {
 }
 
 std::optional<std::string> Form2::OpenFileName(const FileDialogRequest& request) {
+    SchedulerHold hold(scheduler_);
     return services_.OpenFileName(request);
 }
 
 std::optional<std::string> Form2::SaveFileName(const FileDialogRequest& request) {
+    SchedulerHold hold(scheduler_);
     return services_.SaveFileName(request);
+}
+
+bool Form2::AskToQuitHeld() {
+    SchedulerHold hold(scheduler_);
+    return AskToQuit(services_, backdrop_);
 }
 
 // --- NewGameHost --------------------------------------------------------------------------
@@ -153,7 +154,8 @@ bool Form2::AnimateWindows() const {
 
 void Form2::QuitFromDialog() {
     TakeInput(g_, *this, Input::Anytime, [this] {
-        if (!AskToQuit(services_, backdrop_)) return;
+        if (!AskToQuitHeld()) return;
+        match_.EndAll();
         SaveSettings(g_, *this);
         SaveViewOptions(g_);
         services_.EndProgram();

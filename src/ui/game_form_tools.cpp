@@ -1,7 +1,6 @@
 // The game window's side of the setup board and the tutor: opening and closing the two tool
 // windows, and routing their buttons and the board's clicks through the input gate.
 
-#include "core/play.h"
 #include "game/input_gate.h"
 #include "game/new_game.h"
 #include "game/setup_ok.h"
@@ -14,8 +13,10 @@ namespace discora {
 
 void Form2::SquareClick(int index) {
     TakeInput(g_, *this, Input::Square, [&] {
-        GridClick(g_, *this, index);
-        if (tutorSession_) tutorSession_->BoardClicked();
+        // The tutor counts the click once its move has been played out.
+        match_.GridClick(index, [this] {
+            if (tutorSession_) tutorSession_->BoardClicked();
+        });
     });
 }
 

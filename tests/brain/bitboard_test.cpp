@@ -42,7 +42,7 @@ BoardArray PlayedWithRules(const BoardArray& board, int side, int col, int row) 
     GameState g;
     g.Board = board;
     g.Board(col, row) = OwnCell(side);
-    CaptureCounters(g, nullptr, side, col, row, 0);
+    CaptureCounters(g.Board, side, col, row);
     return g.Board;
 }
 

@@ -24,11 +24,10 @@ inline std::vector<std::pair<int, int>> PlainMoves(const BoardArray& board, int 
 }
 
 inline BoardArray PlainPlay(const BoardArray& board, int side, int col, int row) {
-    GameState g;
-    g.Board = board;
-    g.Board(col, row) = OwnCell(side);
-    CaptureCounters(g, nullptr, side, col, row, 0);
-    return g.Board;
+    BoardArray after = board;
+    after(col, row) = OwnCell(side);
+    CaptureCounters(after, side, col, row);
+    return after;
 }
 
 inline bits::Sides SidesOf(const BoardArray& board, int side) {

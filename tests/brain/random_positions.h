@@ -49,7 +49,7 @@ inline std::vector<SidedBoard> RandomPositions(std::uint64_t seed, int count) {
             if (moves.empty()) break;
             const auto [col, row] = moves[below(static_cast<int>(moves.size()))];
             g.Board(col, row) = OwnCell(side);
-            CaptureCounters(g, nullptr, side, col, row, 0);
+            CaptureCounters(g.Board, side, col, row);
             side = 1 - side;
         }
         out.push_back({g.Board, below(2)});

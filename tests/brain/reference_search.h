@@ -41,7 +41,7 @@ inline std::optional<ChosenSquare> ReferenceFindBestMove(
             CheckMove(g, side, col, row);
             if (g.MoveFound == kTrue) {
                 g.Board(col, row) = OwnCell(side);
-                CaptureCounters(g, nullptr, side, col, row, 0);
+                CaptureCounters(g.Board, side, col, row);
                 CountCounters(g, nullptr, 0);
                 const int gain = countOf(side) - countBefore;
                 const BoardArray afterMove = g.Board;
@@ -52,7 +52,7 @@ inline std::optional<ChosenSquare> ReferenceFindBestMove(
                         CheckMove(g, other, rc, rr);
                         if (g.MoveFound == kTrue) {
                             g.Board(rc, rr) = OwnCell(other);
-                            CaptureCounters(g, nullptr, other, rc, rr, 0);
+                            CaptureCounters(g.Board, other, rc, rr);
                             CountCounters(g, nullptr, 0);
                             const int replyGain = countOf(other) - otherAfterMove;
                             if (replyGain > largestReplyGain) largestReplyGain = replyGain;

@@ -52,8 +52,8 @@ TEST(BoardArray, UnusedRowAndColumnZeroChangeNothing) {
     // A capture toward the top-left corner walks along row 1 and column 1, next to index 0.
     clean.Board(1, 2) = Cell::Black;
     dirty.Board(1, 2) = Cell::Black;
-    CaptureCounters(clean, nullptr, 0, 1, 2, 0);
-    CaptureCounters(dirty, nullptr, 0, 1, 2, 0);
+    CaptureCounters(clean.Board, 0, 1, 2);
+    CaptureCounters(dirty.Board, 0, 1, 2);
     EXPECT_TRUE(clean.Board.SameSquares(dirty.Board));
     for (int level = 1; level <= 4; ++level) {
         int w1, b1, w2, b2;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/play.h"
 #include "core/rules.h"
 #include "support/board_picture.h"
 #include "support/recording_window.h"
@@ -120,33 +119,19 @@ TEST(GameHistory, PositionOfDropsHighlights) {
     EXPECT_EQ(p.side, 1);
 }
 
-// Playing through the rules records the moves and the passes, with the position after each.
-TEST(GameHistory, MovesAndPassesAreRecordedAsTheyArePlayed) {
+// Playing a move through the rules records it, with the position after it.
+TEST(GameHistory, MovesAreRecordedAsTheyArePlayed) {
     GameState g;
-    g.GameMode = 0;
-    g.AnimCounters = kFalse;
     g.Board = BoardFromPicture(kOpening);
     g.CurPlayer = 0;
     g.History.Start(PositionOf(g.Board, 0));
-    RecordingWindow window;
-    PlayerMove(g, window, 5, 3);
+    PlayMove(g, 5, 3);
     ASSERT_EQ(g.History.Size(), 1u);
     EXPECT_EQ(g.History.Plies()[0], (Ply{0, 5, 3}));
     EXPECT_EQ(PictureOf(g.History.CurrentPosition().board), PictureOf(g.Board));
     EXPECT_EQ(g.History.CurrentPosition().side, 1);
     EXPECT_TRUE(SamePosition(PositionAfterMove(g.History.PositionAt(0), 5, 3),
                              g.History.CurrentPosition()));
-
-    // White moves to a board where black has no move and white has: black's pass follows.
-    g.Board = BoardFromPicture(
-        "WWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWB\nWWWWWW..\nWWWWWWB.\nWWWWWWWW\n");
-    g.CurPlayer = 1;
-    g.History.Start(PositionOf(g.Board, 1));
-    PlayerMove(g, window, 8, 7);
-    ASSERT_EQ(g.History.Size(), 2u);
-    EXPECT_EQ(g.History.Plies()[1], Ply::Pass(0));
-    EXPECT_EQ(g.History.CurrentPosition().side, 1);
-    EXPECT_EQ(g.CurPlayer, 1);
 }
 
 }  // namespace

@@ -293,60 +293,16 @@ TEST(CaptureCounters, TurnsEveryFlankedLineInOrder) {
           "5,3", "6,2", "3,5", "2,6"}},
     };
     for (const Case& c : cases) {
-        GameState g;
-        g.AnimCounters = kFalse;
-        g.Board = BoardFromPicture(c.before);
-        RecordingWindow window;
-        const int col = c.col, row = c.row;
-        g.Board(col, row) = OwnCell(c.side);
-        CaptureCounters(g, &window, c.side, col, row, kTrue);
-        std::vector<std::string> drawn;
-        for (const auto& line : window.Only("draw ")) drawn.push_back(line.substr(5));
-        EXPECT_EQ(drawn, c.frames) << c.what;
+        BoardArray board = BoardFromPicture(c.before);
+        board(c.col, c.row) = OwnCell(c.side);
+        std::vector<std::string> turned;
+        for (const Square& s : CaptureCounters(board, c.side, c.col, c.row))
+            turned.push_back(std::to_string(s.col) + "," + std::to_string(s.row));
+        EXPECT_EQ(turned, c.frames) << c.what;
         if (c.after) {
-            EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(c.after))) << c.what;
+            EXPECT_EQ(PictureOf(board), PictureOf(BoardFromPicture(c.after))) << c.what;
         }
-
-        // The silent capture reaches the same board and shows nothing.
-        GameState silent;
-        silent.Board = BoardFromPicture(c.before);
-        silent.Board(col, row) = OwnCell(c.side);
-        RecordingWindow quiet;
-        CaptureCounters(silent, &quiet, c.side, col, row, 0);
-        EXPECT_TRUE(silent.Board.SameSquares(g.Board)) << c.what;
-        EXPECT_TRUE(quiet.log.empty()) << c.what;
     }
-}
-
-TEST(AnimateFlip, FrameOrderDependsOnTheNewColour) {
-    GameState g;
-    g.AnimCounters = kTrue;
-    g.Board = BoardFromPicture(
-        "BWW.....\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        "..WB....\n");
-    RecordingWindow window;
-    g.Board(4, 1) = Cell::Black;  // black takes (2,1) and (3,1)
-    CaptureCounters(g, &window, 0, 4, 1, kTrue);
-    const std::vector<std::string> toBlack{"frame 3,1 1", "delay 40",    "frame 3,1 2",
-                                           "delay 40",    "frame 3,1 3", "delay 40",
-                                           "frame 3,1 4", "delay 40",    "draw 3,1"};
-    ASSERT_GE(window.log.size(), toBlack.size());
-    EXPECT_EQ(std::vector<std::string>(window.log.begin(), window.log.begin() + 9), toBlack);
-    EXPECT_EQ(window.log.size(), 18u);
-
-    window.Clear();
-    g.Board(5, 8) = Cell::White;  // white takes (4,8)
-    CaptureCounters(g, &window, 1, 5, 8, kTrue);
-    const std::vector<std::string> toWhite{"frame 4,8 4", "delay 40",    "frame 4,8 3",
-                                           "delay 40",    "frame 4,8 2", "delay 40",
-                                           "frame 4,8 1", "delay 40",    "draw 4,8"};
-    EXPECT_EQ(window.log, toWhite);
 }
 
 TEST(CountCounters, DisplayShowsPlainDigitsAndSilentCountWeighs) {
@@ -419,95 +375,102 @@ TEST(SwitchPlayer, AlternatesAndShowsTheSide) {
 TEST(CheckGameOver, ResultsAndTheQuietCase) {
     struct Case {
         int white, black;
-        const char* message;
+        std::int16_t mode;
+        bool over;
+        const char* result;
     };
-    for (const Case& c :
-         {Case{33, 31, "White wins...Game Over."}, Case{32, 32, "It's a draw...Game Over."},
-          Case{10, 0, "White wins...Game Over."}, Case{0, 3, "Black wins...Game Over."}}) {
+    for (const Case& c : {Case{33, 31, 0, true, "White wins...Game Over."},
+                          Case{32, 32, 0, true, "It's a draw...Game Over."},
+                          Case{10, 0, 0, true, "White wins...Game Over."},
+                          Case{0, 3, 0, true, "Black wins...Game Over."},
+                          Case{2, 2, 0, false, "It's a draw...Game Over."},
+                          Case{20, 12, kTrue, true, "White wins...Game Over."}}) {
         GameState g;
+        g.GameOver = c.over ? kFalse : kTrue;
         g.WhiteCount = static_cast<std::int16_t>(c.white);
         g.BlackCount = static_cast<std::int16_t>(c.black);
-        RecordingWindow window;
-        CheckGameOver(g, window, 0);
-        EXPECT_EQ(g.GameOver, kTrue);
-        EXPECT_EQ(window.log,
-                  (std::vector<std::string>{
-                      "veil shown", "status GAME OVER. Click Game-New to begin a new game.",
-                      std::string("message information [Discora] ") + c.message, "normal",
-                      "sugmov off"}));
+        EXPECT_EQ(CheckGameOver(g, c.mode), c.over) << c.white << ":" << c.black;
+        EXPECT_EQ(g.GameOver, c.over ? kTrue : kFalse) << c.white << ":" << c.black;
+        EXPECT_EQ(GameResultText(g), c.result);
     }
-    GameState g;
-    g.GameOver = kTrue;
-    RecordingWindow window;
-    CheckGameOver(g, window, 0);  // 2 and 2
-    EXPECT_EQ(g.GameOver, kFalse);
-    EXPECT_TRUE(window.log.empty());
 }
 
-TEST(NextTurn, PassHandsTheTurnBackAndWakesTheComputer) {
-    // White has just moved; black has no move, white has.
-    GameState g;
-    g.Board = BoardFromPicture(
-        "WWWWWWWW\n"
-        "WWWWWWWW\n"
-        "WWWWWWWW\n"
-        "WWWWWWWW\n"
-        "WWWWWWWB\n"
-        "WWWWWW..\n"
-        "WWWWWWW.\n"
-        "WWWWWWWW\n");
-    g.GameMode = 1;
-    g.CompPlayer = 1;
-    g.CurPlayer = 0;
-    RecordingWindow window;
-    NextTurn(g, window);
-    EXPECT_EQ(g.CurPlayer, 1);
-    EXPECT_EQ(g.TimerJob, kComputerToMove);
-    EXPECT_EQ(window.log,
-              (std::vector<std::string>{
-                  "message exclamation [Discora] Black has no legal move...Whites turn.",
-                  "status Whites turn...", "side white"}));
+constexpr const char* kOpening =
+    "........\n........\n........\n...BW...\n...WB...\n........\n........\n........\n";
+
+TEST(NextTurn, TheSideToMoveMovesPassesOrNeitherCan) {
+    struct Case {
+        const char* what;
+        const char* picture;
+        int side;
+        TurnAfterMove turn;
+        bool pass;
+    };
+    const Case cases[] = {
+        {"the opening", kOpening, 0, TurnAfterMove::Moves, false},
+        {"black has no move, white has",
+         "WWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWB\nWWWWWW..\nWWWWWWW.\nWWWWWWWW\n", 0,
+         TurnAfterMove::Passes, true},
+        {"neither can move", "WWWW....\n........\n........\n........\n........\n........\n"
+                             "........\n.......B\n",
+         1, TurnAfterMove::NeitherCanMove, true},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.Board = BoardFromPicture(c.picture);
+        g.CurPlayer = static_cast<std::int16_t>(c.side);
+        EXPECT_EQ(NextTurn(g), c.turn) << c.what;
+        EXPECT_EQ(CheckPass(g), c.pass) << c.what;
+    }
 }
 
-TEST(NextTurn, NeitherSideCanMoveEndsTheGame) {
-    GameState g;
-    g.Board = BoardFromPicture(
-        "WWWW....\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        ".......B\n");
-    g.CurPlayer = 1;
-    g.TimerJob = kComputerToMove;
-    g.WhiteCount = 4;
-    g.BlackCount = 1;
-    RecordingWindow window;
-    NextTurn(g, window);
-    EXPECT_EQ(g.TimerJob, kNoJob);
-    EXPECT_EQ(g.GameOver, kTrue);
-    EXPECT_EQ(
-        window.log,
-        (std::vector<std::string>{
-            "message exclamation [Discora] White has no legal move...Blacks turn.",
-            "status Blacks turn...", "side black",
-            "message exclamation [Discora] Black has no legal move...Whites turn.", "veil shown",
-            "status GAME OVER. Click Game-New to begin a new game.",
-            "message information [Discora] White wins...Game Over.", "normal", "sugmov off"}));
-}
-
-TEST(NextTurn, TwoPlayerGamePostsNoJob) {
-    GameState g;
-    g.Board = StartBoard();
-    g.GameMode = 0;
-    g.CompPlayer = 0;
-    g.CurPlayer = 0;
-    RecordingWindow window;
-    NextTurn(g, window);
-    EXPECT_EQ(g.TimerJob, kNoJob);
-    EXPECT_TRUE(window.log.empty());
+// Playing a move answers what it did and what comes of it; the side to move, the counts and the
+// end are left to the steps that show them.
+TEST(PlayMove, AnswersTheFlipsInOrderThePassAndTheEnd) {
+    struct Case {
+        const char* what;
+        const char* before;
+        int side, col, row;
+        std::vector<Square> flipped;
+        bool gameOver;
+        TurnAfterMove turn;
+        int nextSide;
+    };
+    const Case cases[] = {
+        {"an opening move", kOpening, 0, 5, 3, {{5, 4}}, false, TurnAfterMove::Moves, 1},
+        {"right before down",
+         ".WB.....\nW.......\nB.......\n........\n...WB...\n........\n........\n........\n", 0,
+         1, 1, {{2, 1}, {1, 2}}, false, TurnAfterMove::Moves, 1},
+        {"the other side passes",
+         "WWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWB\nWWWWWW..\nWWWWWB..\nWWWWWWWW\n", 1,
+         7, 7, {{6, 7}}, false, TurnAfterMove::Passes, 1},
+        {"the last square", "BBBBBBBB\nBBBBBBBB\nBBBBBBBB\nBBBBBBBB\nWWWWWWWW\nWWWWWWWW\n"
+                            "WWWWWWWW\nWWWWWWW.\n",
+         0, 8, 8, {{8, 7}, {8, 6}, {8, 5}, {7, 7}, {6, 6}, {5, 5}}, true, TurnAfterMove::Moves, 0},
+        {"the other side wiped out", "........\n...W....\n...B....\n........\n........\n"
+                                     "........\n........\n........\n",
+         1, 4, 4, {{4, 3}}, true, TurnAfterMove::Moves, 1},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.Board = BoardFromPicture(c.before);
+        g.CurPlayer = static_cast<std::int16_t>(c.side);
+        g.History.Start(PositionOf(g.Board, c.side));
+        const GameState before = g;
+        const MoveOutcome outcome = PlayMove(g, c.col, c.row);
+        EXPECT_EQ(outcome.placed, (Square{c.col, c.row})) << c.what;
+        EXPECT_EQ(outcome.flipped, c.flipped) << c.what;
+        EXPECT_EQ(outcome.gameOver, c.gameOver) << c.what;
+        EXPECT_EQ(outcome.turn, c.turn) << c.what;
+        EXPECT_EQ(outcome.nextSide, c.nextSide) << c.what;
+        // The board holds the move; the history records it; the rest waits for its steps.
+        EXPECT_TRUE(SamePosition(PositionOf(g.Board, 1 - c.side),
+                                 PositionAfterMove(PositionOf(before.Board, c.side), c.col, c.row)))
+            << c.what;
+        EXPECT_EQ(g.History.Size(), 1u) << c.what;
+        EXPECT_EQ(g.CurPlayer, c.side) << c.what;
+        EXPECT_EQ(g.WhiteCount, before.WhiteCount) << c.what;
+    }
 }
 
 }  // namespace

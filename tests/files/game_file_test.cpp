@@ -110,7 +110,6 @@ TEST_F(GameFile, GameInProgressComesBackExactly) {
     g.TimerJob = kSuggestionShown;
     g.BestCol = 4;
     g.BestRow = 5;
-    g.DelayDone = kFalse;
     g.SoundBusy = kTrue;
     ASSERT_EQ(ReadGameFile(g, window, controls, file, kTrue), kTrue);
 
@@ -121,7 +120,6 @@ TEST_F(GameFile, GameInProgressComesBackExactly) {
     EXPECT_EQ(g.SuggestCount, 7);
     EXPECT_EQ(g.Level, 3);
     EXPECT_EQ(g.SetupMode, kFalse);
-    EXPECT_EQ(g.DelayDone, kTrue);
     EXPECT_EQ(g.SoundBusy, kFalse);
     EXPECT_EQ(g.TimerJob, kNoJob) << "black, the person, is to move";
     EXPECT_EQ(g.BestCol, 0);

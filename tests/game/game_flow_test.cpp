@@ -1,4 +1,4 @@
-// The game flow without a window: the input gate, the turn timer's arming, and New.
+// The game flow without a window: the input gate, the match taking up jobs, and New.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,10 +6,9 @@
 #include "core/play.h"
 #include "game/input_gate.h"
 #include "game/new_game.h"
-#include "game/turn_timer.h"
+#include "game/match.h"
 #include "support/board_picture.h"
 #include "support/game_in_progress.h"
-#include "support/manual_worker.h"
 
 namespace discora {
 namespace {
@@ -25,41 +24,36 @@ class GameFlowTest : public GameInProgress {
         g.CompPlayer = 1;
         g.CurPlayer = 0;
     }
-    std::vector<std::string> TimerLines() const {
-        std::vector<std::string> out;
-        std::copy_if(window.log.begin(), window.log.end(), std::back_inserter(out),
-                     [](const std::string& line) { return line.rfind("timer", 0) == 0; });
-        return out;
-    }
-
-    ManualWorker worker;
-    LevelSearch search{worker.Runner(), nullptr};
 };
 
 TEST_F(GameFlowTest, InputGate) {
     struct Case {
         const char* what;
+        MatchPhase phase;
         std::int16_t timerJob;
-        bool moveInProgress;
         bool move, command, anytime;
         bool history = command;
         std::int16_t setupMode = kFalse;
         TutorMode tutorState = TutorMode::Off;
     };
+    using P = MatchPhase;
     const Case cases[] = {
-        {"idle", kNoJob, false, true, true, true},
-        {"computer to move", kComputerToMove, false, false, true, true},
-        {"computer's square shown", kComputerSquareShown, false, false, true, true},
-        {"suggestion requested", kSuggestionRequested, false, false, true, true},
-        {"suggestion shown", kSuggestionShown, false, false, true, true},
-        {"a move being played out", kNoJob, true, false, false, true},
-        {"setup mode", kNoJob, false, true, true, true, false, kTrue},
-        {"the tutor's script", kNoJob, false, true, true, true, false, kFalse, TutorMode::Scripted},
-        {"the tutor's free play", kComputerToMove, false, false, true, true, false, kFalse, TutorMode::FreePlay},
+        {"idle", P::PlayerToMove, kNoJob, true, true, true},
+        {"a job posted", P::PlayerToMove, kComputerToMove, false, true, true},
+        {"computer to move", P::ComputerThinking, kComputerToMove, false, true, true},
+        {"computer's square shown", P::ComputerSquareShown, kComputerSquareShown, false, true, true},
+        {"suggestion requested", P::SuggestionThinking, kSuggestionRequested, false, true, true},
+        {"suggestion shown", P::SuggestionShown, kSuggestionShown, false, true, true},
+        {"a move being played out", P::MovePlaying, kNoJob, false, false, true},
+        {"setup mode", P::PlayerToMove, kNoJob, true, true, true, false, kTrue},
+        {"the tutor's script", P::PlayerToMove, kNoJob, true, true, true, false, kFalse,
+         TutorMode::Scripted},
+        {"the tutor's free play", P::ComputerThinking, kComputerToMove, false, true, true, false,
+         kFalse, TutorMode::FreePlay},
     };
     for (const Case& c : cases) {
+        g.Phase = c.phase;
         g.TimerJob = c.timerJob;
-        g.MoveInProgress = c.moveInProgress;
         g.SetupMode = c.setupMode;
         g.TutorState = c.tutorState;
         EXPECT_EQ(InputTaken(g, Input::Move), c.move) << c.what;
@@ -69,66 +63,38 @@ TEST_F(GameFlowTest, InputGate) {
     }
 }
 
-TEST_F(GameFlowTest, RefusedInputRunsNothingAndTouchesNoTimer) {
+TEST_F(GameFlowTest, RefusedInputRunsNothingAndStartsNothing) {
     g.TimerJob = kComputerToMove;
+    g.Phase = MatchPhase::ComputerThinking;
     g.SuggestCount = 5;
     const bool ran = TakeInput(g, controls, Input::Move, [&] { SuggestMoveClick(g, window); });
     EXPECT_FALSE(ran);
     EXPECT_EQ(g.SuggestCount, 5) << "a refused request is not counted";
     EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(clock.Pending(), 0u);
 }
 
-TEST_F(GameFlowTest, TurnTimerRunsOnlyWhileAJobWaits) {
-    // Black, the person, plays; the computer's reply is posted and the timer starts.
-    TakeInput(g, controls, Input::Move, [&] { GridClick(g, window, SquareIndex(5, 3)); });
-    EXPECT_EQ(g.TimerJob, kComputerToMove);
-    EXPECT_EQ(TimerLines(), std::vector<std::string>{"timer on"});
-
-    // The tick searches and shows the square (timer kept for the next tick), then plays it
-    // and leaves nothing pending: the timer stops.
-    window.Clear();
-    TurnTimerTick(g, window, controls, search);
-    EXPECT_EQ(TimerLines(), (std::vector<std::string>{"timer off", "timer on"}));
-    window.Clear();
-    TurnTimerTick(g, window, controls, search);
+// The match takes up a job when the input that posted it has run, and an idle game has nothing
+// set to wake it.
+TEST_F(GameFlowTest, AJobIsTakenUpAfterTheInputAndAnIdleGameWaitsForNothing) {
+    TakeInput(g, controls, Input::Move, [&] { match.GridClick(SquareIndex(5, 3)); });
+    EXPECT_EQ(g.Phase, MatchPhase::ComputerThinking);
+    EXPECT_EQ(clock.Pending(), 1u);
+    EXPECT_EQ(window.log.back(), "board busy");
+    clock.RunUntilIdle();
+    EXPECT_EQ(g.Phase, MatchPhase::PlayerToMove);
     EXPECT_EQ(g.TimerJob, kNoJob);
-    EXPECT_EQ(TimerLines(), (std::vector<std::string>{"timer off", "timer off"}));
+    EXPECT_EQ(window.log.back(), "board free");
 
-    // An input that leaves no job keeps the timer off.
-    window.Clear();
     TakeInput(g, controls, Input::Anytime, [] {});
-    EXPECT_EQ(TimerLines(), std::vector<std::string>{"timer off"});
-}
-
-// An input handled during the pause of a tick (its Delay lets events run) must not start the
-// timer under the running tick; the tick re-arms it when it ends.
-class InputDuringThePause : public RecordingWindow {
-  public:
-    std::function<void()> duringDelay;
-    void Delay(int ms) override {
-        RecordingWindow::Delay(ms);
-        if (duringDelay) duringDelay();
-    }
-};
-
-TEST_F(GameFlowTest, InputDuringATickLeavesTheTimerToTheTick) {
-    InputDuringThePause pausing;
-    RecordingControls pausingControls(pausing.log);
-    g.CurPlayer = 1;
-    g.TimerJob = kComputerToMove;
-    TurnTimerTick(g, pausing, pausingControls, search);
-    ASSERT_EQ(g.TimerJob, kComputerSquareShown);
-    pausing.Clear();
-    pausing.duringDelay = [&] {
-        TakeInput(g, pausingControls, Input::Move, [] {});
-        TakeInput(g, pausingControls, Input::Anytime, [] {});
-    };
-    TurnTimerTick(g, pausing, pausingControls, search);
-    std::vector<std::string> timer;
-    for (const auto& line : pausing.log)
-        if (line.rfind("timer", 0) == 0) timer.push_back(line);
-    EXPECT_EQ(timer, (std::vector<std::string>{"timer off", "timer off"}));
-    EXPECT_FALSE(g.TurnTimerTicking);
+    EXPECT_EQ(clock.Pending(), 0u);
+    // The flow posts a job in the middle of a command (a load at the computer's turn): taken up
+    // once the command has run.
+    TakeInput(g, controls, Input::Command, [&] {
+        g.TimerJob = kComputerToMove;
+        EXPECT_EQ(clock.Pending(), 0u);
+    });
+    EXPECT_EQ(g.Phase, MatchPhase::ComputerThinking);
 }
 
 TEST_F(GameFlowTest, NewAsksDuringAGameAndNotAfterItsEnd) {

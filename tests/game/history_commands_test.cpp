@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "core/play.h"
 #include "core/rules.h"
 #include "files/transcript.h"
 #include "game/board_marks.h"
 #include "game/input_gate.h"
+#include "game/match.h"
 #include "game/move_list_rows.h"
 #include "game/new_game.h"
 #include "game/transitions.h"
 #include "support/board_picture.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_search.h"
 #include "support/recording_controls.h"
 #include "support/recording_window.h"
 
@@ -32,6 +33,8 @@ class HistoryCommandsTest : public ::testing::Test {
         g.AnimCounters = kFalse;
         g.Board.Fill(Cell::Empty);
         g.CurPlayer = 1;
+        controls.onSettle = [this] { match.Settle(); };
+        controls.onDrop = [this] { match.DropPending(); };
     }
     GameFlow Flow() { return {g, window, controls, dialogs}; }
 
@@ -43,9 +46,9 @@ class HistoryCommandsTest : public ::testing::Test {
     }
     void Play(const std::string& moves) {
         for (std::size_t i = 0; i + 1 < moves.size(); i += 2) {
-            g.TimerJob = kNoJob;  // the computer's moves come from here too
+            match.DropPending();  // the computer's moves come from here too
             const int col = StandardColumn(moves[i] - 'a' + 1);
-            PlayerMove(g, window, col, moves[i + 1] - '0');
+            match.PlayerMove(col, moves[i + 1] - '0');
         }
     }
 
@@ -53,6 +56,9 @@ class HistoryCommandsTest : public ::testing::Test {
     test::RecordingWindow window;
     test::RecordingControls controls;
     test::FakeDialogs dialogs;
+    ManualScheduler clock;
+    test::FakeSearch search;
+    Match match{g, window, controls, clock, search};
 };
 
 TEST_F(HistoryCommandsTest, BeginGameStartsFromDiscorasOpeningWhichIsTheStandardOne) {
@@ -114,7 +120,7 @@ TEST_F(HistoryCommandsTest, AgainstTheComputerUndoTakesThePlayersMoveAndTheRepli
 TEST_F(HistoryCommandsTest, RedoHandsTheTurnToTheComputerWhenItIsItsTurn) {
     Begin(true);
     Play("f5d6c3");
-    g.TimerJob = kNoJob;  // its reply had not come yet
+    match.DropPending();  // its reply had not come yet
     GameFlow flow = Flow();
     ASSERT_TRUE(UndoMove(flow));
     EXPECT_EQ(g.TimerJob, kNoJob);

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play.h"
 #include "game/input_gate.h"
-#include "game/turn_timer.h"
+#include "game/match.h"
 #include "game/tutor_script.h"
 #include "support/board_picture.h"
-#include "support/manual_worker.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_search.h"
 #include "support/recording_controls.h"
 #include "support/recording_window.h"
 
@@ -36,6 +35,8 @@ class TutorTest : public ::testing::Test {
         g.AnimCounters = kFalse;
         g.Level = 3;
         g.TutorState = TutorMode::Scripted;
+        controls.onSettle = [this] { match.Settle(); };
+        controls.onDrop = [this] { match.DropPending(); };
     }
 
     // Loads the tutor and presses Next until free play is armed.
@@ -46,8 +47,7 @@ class TutorTest : public ::testing::Test {
     }
     // The board's click handler, then the tutor's step.
     void Click(int col, int row) {
-        GridClick(g, window, SquareIndex(col, row));
-        tutor.BoardClicked();
+        match.GridClick(SquareIndex(col, row), [this] { tutor.BoardClicked(); });
     }
 
     GameState g;
@@ -57,8 +57,9 @@ class TutorTest : public ::testing::Test {
     GameFlow flow{g, window, controls, dialogs};
     PanelState panel;
     TutorSession tutor;
-    ManualWorker worker;
-    LevelSearch search{worker.Runner(), nullptr};
+    ManualScheduler clock;
+    FakeSearch search;
+    Match match{g, window, controls, clock, search};
 };
 
 TEST_F(TutorTest, LoadSetsUpTheLessonAndKeepsTheLevel) {
@@ -110,7 +111,7 @@ TEST_F(TutorTest, SeventeenthClickDropsTheComputersShownMove) {
     ASSERT_EQ(g.TimerJob, kComputerToMove);
     for (int i = 0; i < 15; ++i) Click(1, 1);  // ignored by the board, counted by the tutor
     ASSERT_EQ(g.TutorMoves, 16);
-    TurnTimerTick(g, window, controls, search);  // the computer's square is shown
+    clock.Advance(500);  // the computer's square is shown
     ASSERT_EQ(g.TimerJob, kComputerSquareShown);
     const int col = g.BestCol, row = g.BestRow;
     ASSERT_EQ(g.Board(col, row), Cell::Highlight);
@@ -128,7 +129,7 @@ TEST_F(TutorTest, SeventeenthClickDropsTheComputersShownMove) {
     EXPECT_TRUE(panel.next);
     EXPECT_FALSE(panel.wizard);
     const std::string board = PictureOf(g.Board);
-    TurnTimerTick(g, window, controls, search);
+    clock.RunUntilIdle();
     EXPECT_EQ(PictureOf(g.Board), board);  // the move is not made
     Click(3, 5);                           // the board is locked again
     EXPECT_EQ(PictureOf(g.Board), board);
@@ -142,8 +143,7 @@ TEST_F(TutorTest, NextWaitsForTheComputerThenLeavesTheFreePlay) {
     tutor.WizardClick();
     EXPECT_EQ(tutor.step(), 9);
     EXPECT_EQ(g.TutorState, TutorMode::FreePlay);
-    TurnTimerTick(g, window, controls, search);
-    TurnTimerTick(g, window, controls, search);
+    clock.RunUntilIdle();
     ASSERT_EQ(g.TimerJob, kNoJob);
     ASSERT_EQ(g.CurPlayer, 0);
     window.Clear();
@@ -222,23 +222,25 @@ TEST(TutorInputGate, SquareClicksReachTheTutorDuringTheComputersMove) {
     struct Case {
         TutorMode tutorState;
         std::int16_t timerJob;
-        bool moveInProgress, taken;
+        MatchPhase phase;
+        bool taken;
     };
     const Case cases[] = {
-        {TutorMode::Off, kNoJob, false, true},
-        {TutorMode::Off, kComputerToMove, false, false},
-        {TutorMode::Scripted, kComputerToMove, false, false},
-        {TutorMode::FreePlayArmed, kComputerToMove, false, true},
-        {TutorMode::FreePlay, kComputerSquareShown, false, true},
-        {TutorMode::FreePlay, kNoJob, true, false},
+        {TutorMode::Off, kNoJob, MatchPhase::PlayerToMove, true},
+        {TutorMode::Off, kComputerToMove, MatchPhase::ComputerThinking, false},
+        {TutorMode::Scripted, kComputerToMove, MatchPhase::ComputerThinking, false},
+        {TutorMode::FreePlayArmed, kComputerToMove, MatchPhase::ComputerThinking, true},
+        {TutorMode::FreePlay, kComputerSquareShown, MatchPhase::ComputerSquareShown, true},
+        {TutorMode::FreePlay, kNoJob, MatchPhase::MovePlaying, false},
     };
     for (const Case& c : cases) {
         GameState g;
         g.TutorState = c.tutorState;
         g.TimerJob = c.timerJob;
-        g.MoveInProgress = c.moveInProgress;
+        g.Phase = c.phase;
         EXPECT_EQ(InputTaken(g, Input::Square), c.taken)
-            << static_cast<int>(c.tutorState) << " " << c.timerJob << " " << c.moveInProgress;
+            << static_cast<int>(c.tutorState) << " " << c.timerJob << " "
+            << static_cast<int>(c.phase);
     }
 }
 

@@ -34,6 +34,47 @@ int OpenCount() {
     return n;
 }
 
+// The match's phase agrees with the board: its job is the one the phase stands for, a shown
+// square is on the board, and a phase under way has its next step set (the computer thinking
+// on another thread excepted) while an idle game has none. Inside a box a command is half done
+// and the match stands still, so only what the box cannot change is checked then.
+void CheckPhase(const GameView& view, std::size_t highlighted, std::vector<std::string>& broken) {
+    const GameState& g = view.g;
+    if (view.boxOpen) return;
+    std::int16_t job = kNoJob;
+    switch (g.Phase) {
+        case MatchPhase::PlayerToMove:
+        case MatchPhase::MovePlaying:
+            break;
+        case MatchPhase::ComputerThinking:
+            job = kComputerToMove;
+            break;
+        case MatchPhase::ComputerSquareShown:
+            job = kComputerSquareShown;
+            break;
+        case MatchPhase::SuggestionThinking:
+            job = kSuggestionRequested;
+            break;
+        case MatchPhase::SuggestionShown:
+            job = kSuggestionShown;
+            break;
+    }
+    const std::string phase = "match phase " + std::to_string(static_cast<int>(g.Phase));
+    if (g.TimerJob != job)
+        broken.push_back(phase + " with turn timer job " + std::to_string(g.TimerJob));
+    const bool shows =
+        g.Phase == MatchPhase::ComputerSquareShown || g.Phase == MatchPhase::SuggestionShown;
+    if (shows && (highlighted != 1 || !OnBoard(g.BestCol, g.BestRow) ||
+                  g.Board(g.BestCol, g.BestRow) != Cell::Highlight))
+        broken.push_back(phase + " without its square shown");
+    const bool waitsForAStep =
+        g.Phase != MatchPhase::PlayerToMove && g.Phase != MatchPhase::ComputerThinking;
+    if (waitsForAStep && !view.form.matchStepsPending())
+        broken.push_back(phase + " with no step set to go on");
+    if (g.Phase == MatchPhase::PlayerToMove && view.form.matchStepsPending())
+        broken.push_back("an idle match with a step set");
+}
+
 void CheckBoard(const GameView& view, std::vector<std::string>& broken) {
     const GameState& g = view.g;
     int white = 0;
@@ -52,7 +93,7 @@ void CheckBoard(const GameView& view, std::vector<std::string>& broken) {
             if (g.Board(col, row) == Cell::Highlight) highlighted.emplace_back(col, row);
         }
     }
-    const bool countsSettled = !g.MoveInProgress && g.TutorState == TutorMode::Off &&
+    const bool countsSettled = g.Phase != MatchPhase::MovePlaying && g.TutorState == TutorMode::Off &&
                                !view.boxOpen && OpenCount<Form3>() == 0;
     if (countsSettled && (g.WhiteCount != white || g.BlackCount != black))
         broken.push_back("counts " + std::to_string(g.WhiteCount) + " white, " +
@@ -61,23 +102,25 @@ void CheckBoard(const GameView& view, std::vector<std::string>& broken) {
 
     if (highlighted.size() > 1)
         broken.push_back(std::to_string(highlighted.size()) + " highlighted squares");
-    const bool jobShowsSquare =
-        g.TimerJob == kComputerSquareShown || g.TimerJob == kSuggestionShown;
+    const bool phaseShowsSquare = g.Phase == MatchPhase::ComputerSquareShown ||
+                                  g.Phase == MatchPhase::SuggestionShown;
     for (const auto& [col, row] : highlighted) {
-        if (!jobShowsSquare)
-            broken.push_back("highlighted square " + Square(col, row) + " with turn timer job " +
-                             std::to_string(g.TimerJob));
+        if (!phaseShowsSquare)
+            broken.push_back("highlighted square " + Square(col, row) + " in match phase " +
+                             std::to_string(static_cast<int>(g.Phase)));
         else if (col != g.BestCol || row != g.BestRow)
             broken.push_back("highlighted square " + Square(col, row) + " but the job shows " +
                              Square(g.BestCol, g.BestRow));
     }
+    CheckPhase(view, highlighted.size(), broken);
     if (g.TimerJob < kNoJob || g.TimerJob > kSuggestionShown)
         broken.push_back("turn timer job " + std::to_string(g.TimerJob));
     // The computer thinks on another thread only for its own pending move.
-    if (g.StopThinking &&
-        (g.TimerJob != kComputerToMove || g.GameMode != 1 || g.CurPlayer != g.CompPlayer))
-        broken.push_back("the computer thinks with turn timer job " + std::to_string(g.TimerJob) +
-                         ", side to move " + std::to_string(g.CurPlayer));
+    if (view.form.search().Running() &&
+        (g.Phase != MatchPhase::ComputerThinking || g.GameMode != 1 || g.CurPlayer != g.CompPlayer))
+        broken.push_back("the computer thinks in match phase " +
+                         std::to_string(static_cast<int>(g.Phase)) + ", side to move " +
+                         std::to_string(g.CurPlayer));
     if ((g.CurPlayer != 0 && g.CurPlayer != 1) || (g.GameMode != 0 && g.GameMode != 1))
         broken.push_back("side to move " + std::to_string(g.CurPlayer) + ", mode " +
                          std::to_string(g.GameMode));

@@ -343,8 +343,8 @@ void Monkey::Check(const char* when) {
             text += std::string(" ") + Describe(w) + (w->isVisible() ? "" : " (hidden)") + ";";
     text += "\n  turn timer job " + std::to_string(game_.TimerJob) + ", tutor " +
             std::to_string(static_cast<int>(game_.TutorState)) + ", setup " +
-            std::to_string(game_.SetupMode) + ", move in play " +
-            std::to_string(game_.MoveInProgress);
+            std::to_string(game_.SetupMode) + ", match phase " +
+            std::to_string(static_cast<int>(game_.Phase));
     Broken(text);
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/game_flow.h"
+#include "game/match.h"
+#include "game/scheduler.h"
 #include "support/board_picture.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_search.h"
 #include "support/recording_controls.h"
 #include "support/recording_window.h"
 #include "support/scratch_folder.h"
@@ -22,7 +25,8 @@ constexpr const char* kMidGame =
     "........\n";
 
 // A game in progress against the computer, white to move, on a scratch folder that is both the
-// program folder and TempDir; the window, menus and dialogs are recorded into one log.
+// program folder and TempDir; the window, menus and dialogs are recorded into one log. The match
+// runs on a manual clock.
 class GameInProgress : public ::testing::Test {
   protected:
     GameInProgress() : controls(window.log), dialogs(window.log) {
@@ -34,6 +38,8 @@ class GameInProgress : public ::testing::Test {
         g.CompPlayer = 0;
         g.SuggestCount = 3;
         g.Level = 2;
+        controls.onSettle = [this] { match.Settle(); };
+        controls.onDrop = [this] { match.DropPending(); };
     }
 
     GameFlow Flow() { return {g, window, controls, dialogs}; }
@@ -43,6 +49,9 @@ class GameInProgress : public ::testing::Test {
     RecordingWindow window;
     RecordingControls controls;
     FakeDialogs dialogs;
+    ManualScheduler clock;
+    FakeSearch search;
+    Match match{g, window, controls, clock, search};
 };
 
 }  // namespace discora::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace discora::test {
 class RecordingControls : public GameControls {
   public:
     explicit RecordingControls(std::vector<std::string>& log) : log_(log) {}
+
+    std::function<void()> onSettle;
+    std::function<void()> onDrop;
 
     void SetMenuEnabled(Menu item, bool enabled) override {
         log_.push_back(Name(item) + (enabled ? " enabled" : " disabled"));
@@ -26,8 +30,12 @@ class RecordingControls : public GameControls {
         log_.push_back(shown ? "level display shown" : "level display hidden");
     }
     void RestoreGameWindow() override { log_.push_back("window restored"); }
-    void SetTurnTimerEnabled(bool enabled) override {
-        log_.push_back(enabled ? "timer on" : "timer off");
+    // Handed on to the match under test, when there is one; nothing to show.
+    void SettleMatch() override {
+        if (onSettle) onSettle();
+    }
+    void DropPendingMove() override {
+        if (onDrop) onDrop();
     }
     void ShowBoardBusy(bool busy) override { log_.push_back(busy ? "board busy" : "board free"); }
     void DrawBoard() override { log_.push_back("board drawn"); }

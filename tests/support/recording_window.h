@@ -24,7 +24,6 @@ class RecordingWindow : public GameWindow {
     void ShowFlipFrame(int col, int row, int frame) override {
         Add("frame " + Square(col, row) + " " + std::to_string(frame));
     }
-    void Delay(int ms) override { Add("delay " + std::to_string(ms)); }
     void ShowScores(int white, int black) override {
         Add("scores white " + std::to_string(white) + " black " + std::to_string(black));
     }

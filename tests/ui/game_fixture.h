@@ -109,7 +109,7 @@ class GameWindowTest : public ::testing::Test {
         QTest::mouseClick(form->grid(index), Qt::LeftButton, {}, QPoint(10, 10));
     }
     bool IdleForPlayer() const {
-        return game.TimerJob == kNoJob && !game.MoveInProgress &&
+        return game.TimerJob == kNoJob && game.Phase == MatchPhase::PlayerToMove &&
                !(game.GameMode == 1 && game.CurPlayer == game.CompPlayer);
     }
     // A tool window (the setup board, the tutor) stands on the desk above the game window, in

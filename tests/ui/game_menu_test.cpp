@@ -140,9 +140,12 @@ TEST_F(GameWindowTest, FlipAnimationShowsFramesThenTheCounter) {
     StartGame({.againstComputer = false});
     form->action(Menu::FlipCounters)->trigger();
     ClickSquare(SquareIndex(5, 3));
+    EXPECT_EQ(game.Phase, MatchPhase::MovePlaying) << "the counter turns on the game's clock";
+    EXPECT_EQ(game.CurPlayer, 0);
+    ASSERT_TRUE(WaitUntil([&] { return game.Phase == MatchPhase::PlayerToMove; }));
     EXPECT_EQ(game.Board(5, 4), Cell::Black);
     EXPECT_EQ(game.CurPlayer, 1);
-    EXPECT_FALSE(game.MoveInProgress);
+    EXPECT_EQ(form->whiteScoreText(), "1");
 }
 
 TEST_F(GameWindowTest, LayoutPlacesSquaresAtAWholePixelPitch) {

@@ -42,23 +42,23 @@ TEST_F(HistoryUiTest, AgainstTheComputerUndoTakesBothMovesAndTheComputerWaits) {
     EXPECT_EQ(form->blackScoreText(), "2");
     EXPECT_EQ(form->statusText(), "Blacks turn...");
     EXPECT_FALSE(form->sideToMoveIsWhite());
-    EXPECT_FALSE(form->turnTimerRunning()) << "the computer waits for the player";
+    EXPECT_FALSE(form->matchStepsPending()) << "the computer waits for the player";
     EXPECT_EQ(game.TimerJob, kNoJob);
     Trigger(Menu::RedoMove);
     EXPECT_EQ(PictureOf(game.Board), afterReply);
     EXPECT_EQ(game.SuggestCount, 3);
-    EXPECT_FALSE(form->turnTimerRunning());
+    EXPECT_FALSE(form->matchStepsPending());
 }
 
 TEST_F(HistoryUiTest, UndoWhileTheComputersMoveIsPendingEndsIt) {
     StartGame();
     Click("f5");
     ASSERT_NE(game.TimerJob, kNoJob);
-    ASSERT_TRUE(form->turnTimerRunning());
+    ASSERT_TRUE(form->matchStepsPending());
     Trigger(Menu::UndoMove);
     EXPECT_TRUE(game.Board.SameSquares(StandardOpening().board));
     EXPECT_EQ(game.TimerJob, kNoJob);
-    EXPECT_FALSE(form->turnTimerRunning());
+    EXPECT_FALSE(form->matchStepsPending());
     EXPECT_EQ(game.CurPlayer, 0);
 }
 

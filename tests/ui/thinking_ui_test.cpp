@@ -2,6 +2,7 @@
 // and a move given up never comes back.
 #include <QClipboard>
 #include <atomic>
+#include <utility>
 #include <vector>
 
 #include "game_fixture.h"
@@ -56,7 +57,8 @@ class ThinkingTest : public GameWindowTest {
 TEST_F(ThinkingTest, TheGameAnswersWhileTheComputerThinks) {
     StartThinking();
     EXPECT_EQ(form->statusText(), "Computing a move....Please wait......");
-    EXPECT_FALSE(form->turnTimerRunning());
+    EXPECT_EQ(game.Phase, MatchPhase::ComputerThinking);
+    EXPECT_FALSE(form->matchStepsPending()) << "nothing of the game is timed while it thinks";
 
     // Escape asks to quit and is answered; the menus work; a click on the board is not a move.
     services.answers = {MsgResult::No};
@@ -99,6 +101,53 @@ TEST_F(ThinkingTest, ANewGameStopsTheThinkingAndItsAnswerIsNeverPlayed) {
     EXPECT_EQ(game.History.Size(), 1u);
 }
 
+// The computer's answer that comes while a question box is open waits for the box: nothing of
+// the game moves under it, and once the box is answered with "go on" the move is played.
+TEST_F(ThinkingTest, AnAnswerDuringAQuestionBoxWaitsForTheBox) {
+    struct Question {
+        const char* what;
+        std::function<void()> ask;
+        MsgResult goOn;
+    };
+    const Question questions[] = {
+        {"New", [this] { form->action(Menu::New)->trigger(); }, MsgResult::Cancel},
+        {"Quit", [this] { QTest::keyClick(form.get(), Qt::Key_Escape); }, MsgResult::No},
+    };
+    form->search().SetEngine(engine.Search());
+    AnswerNewGameDialog({}, [this](Form3&) { game.Level = kMaster; });  // the player black
+    form->Load();
+    for (const Question& q : questions) {
+        ClickSquare(FirstLegalSquare());
+        ASSERT_TRUE(WaitUntil([&] { return game.Phase == MatchPhase::ComputerThinking; }));
+        ASSERT_TRUE(WaitUntil([&] { return form->search().Running(); })) << q.what;
+        const std::string board = PictureOf(game.Board);
+        bool asked = false;
+        bool answeredUnderTheBox = false;
+        services.onMessage = [&](const std::string&) {
+            if (std::exchange(asked, true)) return;
+            engine.release = true;
+            // The answer is back on the game's thread once the search no longer runs.
+            EXPECT_TRUE(WaitUntil([&] { return !form->search().Running(); })) << q.what;
+            // A step posted on the game's clock now runs after anything the answer posted.
+            bool passed = false;
+            QTimer::singleShot(0, form.get(), [&] { passed = true; });
+            EXPECT_TRUE(WaitUntil([&] { return passed; })) << q.what;
+            answeredUnderTheBox = PictureOf(game.Board) != board || game.TimerJob != kComputerToMove;
+        };
+        services.answers = {q.goOn};
+        q.ask();
+        services.onMessage = nullptr;
+        EXPECT_TRUE(asked) << q.what;
+        EXPECT_FALSE(answeredUnderTheBox) << q.what;
+        EXPECT_FALSE(services.ended) << q.what;
+        // After the box the answer goes on: the square is shown, then played.
+        ASSERT_TRUE(WaitUntil([&] { return game.TimerJob == kComputerSquareShown; })) << q.what;
+        ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); })) << q.what;
+        EXPECT_EQ(game.History.Size(), q.what == std::string("New") ? 2u : 4u) << q.what;
+        engine.release = false;
+    }
+}
+
 // Each command that replaces the game, or ends it, while the computer thinks on the player's
 // move: the thinking ends at once, and its answer, handed back afterwards, is never played.
 class ThinkingEndedTest;
@@ -126,7 +175,6 @@ TEST_P(ThinkingEndedTest, TheThinkingEndsAndItsAnswerIsNeverPlayed) {
     ASSERT_TRUE(WaitUntil([&] { return engine.started == 1; }));
 
     GetParam().run(*this);
-    EXPECT_FALSE(game.StopThinking);
     EXPECT_FALSE(form->search().Running());
     ASSERT_TRUE(WaitUntil([&] { return engine.cancelled == 1; })) << "the engine thinks on";
     const std::string board = PictureOf(game.Board);

@@ -83,7 +83,7 @@ TEST_F(GameWindowTest, NewDuringTheComputersPauseDropsTheShownMove) {
     // Wait inside the pause before the shown move is played, then start a new game there.
     bool newGameStarted = false;
     std::function<void()> poll = [&] {
-        if (game.TimerJob == kComputerSquareShown && game.DelayDone == kFalse) {
+        if (game.Phase == MatchPhase::ComputerSquareShown) {
             services.answers = {MsgResult::Ok};
             AnswerNewGameDialog({.againstComputer = false});
             form->action(Menu::New)->trigger();
@@ -94,7 +94,7 @@ TEST_F(GameWindowTest, NewDuringTheComputersPauseDropsTheShownMove) {
     };
     QTimer::singleShot(5, poll);
     ASSERT_TRUE(WaitUntil([&] { return newGameStarted; }));
-    RunEventsFor(1500);  // the interrupted tick finishes its pause
+    RunEventsFor(1500);  // longer than the pause of the move that was dropped
     EXPECT_EQ(game.GameMode, 0);
     EXPECT_EQ(game.TimerJob, kNoJob);
     EXPECT_EQ(form->whiteScoreText(), "2");

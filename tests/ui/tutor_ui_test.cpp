@@ -268,7 +268,7 @@ TEST_F(TutorWindowTest, FreePlayEndsOnTheSeventeenthClickWithoutTheComputersMove
     RunEventsFor(300);
     EXPECT_EQ(PictureOf(game.Board), board);
     EXPECT_EQ(game.TimerJob, kNoJob);
-    EXPECT_FALSE(form->turnTimerRunning());
+    EXPECT_FALSE(form->matchStepsPending());
     EXPECT_TRUE(tutor->Command1->isEnabled());
     EXPECT_FALSE(tutor->Image1->isEnabled());
     Next();

@@ -73,16 +73,16 @@ TEST_F(GameWindowTest, EscapeAsksToQuitWhateverHoldsTheFocus) {
 
 TEST_F(GameWindowTest, TurnTimerRunsOnlyWhileTheComputerOrASuggestionIsPending) {
     StartGame({.blackStarts = true, .userBlack = true});
-    EXPECT_FALSE(form->turnTimerRunning()) << "the game waits for the player";
+    EXPECT_FALSE(form->matchStepsPending()) << "the game waits for the player";
     ClickSquare(SquareIndex(5, 3));
-    EXPECT_TRUE(form->turnTimerRunning()) << "the computer's reply is pending";
+    EXPECT_TRUE(form->matchStepsPending()) << "the computer's reply is pending";
     ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
-    EXPECT_FALSE(form->turnTimerRunning());
+    EXPECT_FALSE(form->matchStepsPending());
 
     form->action(Menu::SuggestMove)->trigger();
-    EXPECT_TRUE(form->turnTimerRunning());
+    EXPECT_TRUE(form->matchStepsPending());
     ASSERT_TRUE(WaitUntil([&] { return game.TimerJob == kNoJob; }));
-    EXPECT_FALSE(form->turnTimerRunning());
+    EXPECT_FALSE(form->matchStepsPending());
 }
 
 }  // namespace

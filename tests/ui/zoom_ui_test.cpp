@@ -349,7 +349,7 @@ TEST_F(ZoomTest, AZoomWhileTheGameIsBusyBreaksNothing) {
     Trigger(Menu::ZoomIn);
     EXPECT_EQ(game.ZoomPercent, 125);
     EXPECT_NE(game.TimerJob, kNoJob) << "the computer's move is still to come";
-    EXPECT_TRUE(form->turnTimerRunning());
+    EXPECT_TRUE(form->matchStepsPending());
     ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
     EXPECT_EQ(game.History.Size(), 2u);
     EXPECT_EQ(DrawnPicture(*form), PictureOf(game.Board));
@@ -361,7 +361,7 @@ TEST_F(ZoomTest, AZoomWhileTheGameIsBusyBreaksNothing) {
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!game.MoveInProgress || zoomsInFlip == 2) return;
+        if (game.Phase != MatchPhase::MovePlaying || zoomsInFlip == 2) return;
         Trigger(zoomsInFlip == 0 ? Menu::ZoomIn : Menu::ZoomOut);
         ++zoomsInFlip;
         ExpectSharpPictures();
