@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>no place for it is known (HOME is not set)</source>
-        <translation>aucun emplacement ne lui est connu (HOME n'est pas défini)</translation>
+        <translation>aucun emplacement ne lui est connu (HOME n&apos;est pas défini)</translation>
     </message>
     <message>
         <source>Set HOME to your home folder and start Discora again.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>it cannot be made, as %1 is not a folder</source>
-        <translation>il ne peut pas être créé, car %1 n'est pas un dossier</translation>
+        <translation>il ne peut pas être créé, car %1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>Delete or rename %1 and start Discora again.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>it cannot be made, as %1 does not exist</source>
-        <translation>il ne peut pas être créé, car %1 n'existe pas</translation>
+        <translation>il ne peut pas être créé, car %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>it cannot be made in %1</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>something other than a folder stands in its place</source>
-        <translation>autre chose qu'un dossier occupe sa place</translation>
+        <translation>autre chose qu&apos;un dossier occupe sa place</translation>
     </message>
     <message>
         <source>Delete or rename it and start Discora again.</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Discora cannot use its private folder: %1. Your settings will not be kept, and no safety copy of your game can be made while a game is loaded. %2</source>
-        <translation>Discora ne peut pas utiliser son dossier privé : %1. Vos réglages ne seront pas gardés, et aucune copie de secours de votre partie ne pourra être faite pendant le chargement d'une partie. %2</translation>
+        <translation>Discora ne peut pas utiliser son dossier privé : %1. Vos réglages ne seront pas gardés, et aucune copie de secours de votre partie ne pourra être faite pendant le chargement d&apos;une partie. %2</translation>
     </message>
     <message>
         <source>Discora cannot use its private folder %1: %2. Your settings will not be kept, and no safety copy of your game can be made while a game is loaded. %3</source>
-        <translation>Discora ne peut pas utiliser son dossier privé %1 : %2. Vos réglages ne seront pas gardés, et aucune copie de secours de votre partie ne pourra être faite pendant le chargement d'une partie. %3</translation>
+        <translation>Discora ne peut pas utiliser son dossier privé %1 : %2. Vos réglages ne seront pas gardés, et aucune copie de secours de votre partie ne pourra être faite pendant le chargement d&apos;une partie. %3</translation>
     </message>
     <message>
         <source>Discora is already running. It cannot open %1 now: finish what is open in Discora, then choose Game &gt; Load Game.</source>
@@ -113,15 +113,15 @@
     </message>
     <message>
         <source>Discora could not save your settings. The file &apos;settings.ini&apos; located in your Discora directory may be corrupted or may be locked by another utility. You may delete this file and try to re-run Discora.</source>
-        <translation>Discora n'a pas pu enregistrer vos réglages. Le fichier « settings.ini » de votre dossier Discora est peut-être abîmé ou verrouillé par un autre programme. Vous pouvez supprimer ce fichier et relancer Discora.</translation>
+        <translation>Discora n&apos;a pas pu enregistrer vos réglages. Le fichier « settings.ini » de votre dossier Discora est peut-être abîmé ou verrouillé par un autre programme. Vous pouvez supprimer ce fichier et relancer Discora.</translation>
     </message>
     <message>
         <source>Discora - Save Settings Error</source>
-        <translation>Discora - Erreur d'enregistrement des réglages</translation>
+        <translation>Discora - Erreur d&apos;enregistrement des réglages</translation>
     </message>
     <message>
         <source>The start position has no counters.</source>
-        <translation>La position de départ n'a aucun pion.</translation>
+        <translation>La position de départ n&apos;a aucun pion.</translation>
     </message>
     <message>
         <source>The move %1 (&quot;%2&quot;) cannot be read.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Discora was unable to save your current game. If the new game fails to load, your current game will be lost. Do you want to continue loading the game?</source>
-        <translation>Discora n'a pas pu mettre de côté la partie en cours. Si la nouvelle partie ne se charge pas, la partie en cours sera perdue. Voulez-vous continuer le chargement ?</translation>
+        <translation>Discora n&apos;a pas pu mettre de côté la partie en cours. Si la nouvelle partie ne se charge pas, la partie en cours sera perdue. Voulez-vous continuer le chargement ?</translation>
     </message>
     <message>
         <source>Open Game</source>
@@ -192,19 +192,19 @@
     </message>
     <message>
         <source>The file could not be saved.</source>
-        <translation>Impossible d'enregistrer le fichier.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier.</translation>
     </message>
     <message>
         <source>Discora - Save File Error</source>
-        <translation>Discora - Erreur d'enregistrement</translation>
+        <translation>Discora - Erreur d&apos;enregistrement</translation>
     </message>
     <message>
         <source>An empty game board cannot be saved. Place some counters on the board before saving.</source>
-        <translation>Impossible d'enregistrer un plateau vide. Posez des pions sur le plateau avant d'enregistrer.</translation>
+        <translation>Impossible d&apos;enregistrer un plateau vide. Posez des pions sur le plateau avant d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Discora - Save Game Error</source>
-        <translation>Discora - Erreur d'enregistrement de la partie</translation>
+        <translation>Discora - Erreur d&apos;enregistrement de la partie</translation>
     </message>
     <message>
         <source>Your previous game has been restored.</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>No legal moves are available for the current player.</source>
-        <translation>Le joueur au trait n'a aucun coup possible.</translation>
+        <translation>Le joueur au trait n&apos;a aucun coup possible.</translation>
     </message>
     <message>
         <source>Computing a move....Please wait......</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Use of the Suggest Move facility is not encouraged, and more than 10 moves will not be suggested.</source>
-        <translation>Mieux vaut ne pas abuser de Suggérer un coup : au-delà de 10 coups, plus rien n'est suggéré.</translation>
+        <translation>Mieux vaut ne pas abuser de Suggérer un coup : au-delà de 10 coups, plus rien n&apos;est suggéré.</translation>
     </message>
     <message>
         <source>Discora - Suggest Move</source>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>White has no legal move...Blacks turn.</source>
-        <translation>Blanc n'a aucun coup possible... Au tour de Noir.</translation>
+        <translation>Blanc n&apos;a aucun coup possible... Au tour de Noir.</translation>
     </message>
     <message>
         <source>Black has no legal move...Whites turn.</source>
-        <translation>Noir n'a aucun coup possible... Au tour de Blanc.</translation>
+        <translation>Noir n&apos;a aucun coup possible... Au tour de Blanc.</translation>
     </message>
 </context>
 <context>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Please switch off the Setup Board Mode in order to run the Discora Tutor.</source>
-        <translation>Quittez d'abord la préparation du plateau pour lancer le tutoriel de Discora.</translation>
+        <translation>Quittez d&apos;abord la préparation du plateau pour lancer le tutoriel de Discora.</translation>
     </message>
     <message>
         <source>This will end your current game.</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Continue playing the game for a few moves. Click the Wizard Icon  to see all possible legal moves available to you. Press next when you are comfortable. </source>
-        <translation>Continuez la partie pendant quelques coups. Cliquez sur l'icône du Magicien pour voir tous les coups possibles. Cliquez sur « Suivant » quand vous serez prêt.</translation>
+        <translation>Continuez la partie pendant quelques coups. Cliquez sur l&apos;icône du Magicien pour voir tous les coups possibles. Cliquez sur « Suivant » quand vous serez prêt.</translation>
     </message>
     <message>
         <source>Please press &apos;Next&apos; to continue with the tutor.</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Now the white counter already has one black counter next to it. In order to surround it, we will place a NEW COUNTER on the highlighted EMPTY SQUARE. Click &apos;Next&apos; to continue.</source>
-        <translation>Le pion blanc a déjà un pion noir à côté de lui. Pour l'encadrer, nous allons poser un NOUVEAU PION sur la CASE VIDE en surbrillance. Cliquez sur « Suivant » pour continuer.</translation>
+        <translation>Le pion blanc a déjà un pion noir à côté de lui. Pour l&apos;encadrer, nous allons poser un NOUVEAU PION sur la CASE VIDE en surbrillance. Cliquez sur « Suivant » pour continuer.</translation>
     </message>
     <message>
         <source>We have now placed a NEW COUNTER on the board to surround the white counter.</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>It is now whites turn to play. White can place his new counter on ANY ONE of the highlighted squares an capture one of our corresponding counter.</source>
-        <translation>C'est maintenant à Blanc de jouer. Blanc peut poser son nouveau pion sur L'UNE des cases en surbrillance et prendre le pion de notre camp qui lui correspond.</translation>
+        <translation>C&apos;est maintenant à Blanc de jouer. Blanc peut poser son nouveau pion sur L&apos;UNE des cases en surbrillance et prendre le pion de notre camp qui lui correspond.</translation>
     </message>
     <message>
         <source>Consider that white plays on the highlighted EMPTY SQUARE &amp; captures our corresponding highlighted counter.</source>
@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>The end result of whites move is now shown. Verify the scores which have changed accordingly. It is now our turn to play.</source>
-        <translation>Voici le résultat du coup de Blanc. Vérifiez les scores, qui ont changé en conséquence. C'est maintenant à nous de jouer.</translation>
+        <translation>Voici le résultat du coup de Blanc. Vérifiez les scores, qui ont changé en conséquence. C&apos;est maintenant à nous de jouer.</translation>
     </message>
     <message>
         <source>We can now make our move at any of the highlighted squares. In each case we gain 2 points. 1 point for the newly placed counter &amp; 1 for the captured counter. Click on any of the highlighted squares &amp; observe what happens.</source>
-        <translation>Nous pouvons maintenant jouer sur n'importe laquelle des cases en surbrillance. Dans chaque cas, nous gagnons 2 points : 1 point pour le pion posé et 1 pour le pion pris. Cliquez sur l'une des cases en surbrillance et observez ce qui se passe.</translation>
+        <translation>Nous pouvons maintenant jouer sur n&apos;importe laquelle des cases en surbrillance. Dans chaque cas, nous gagnons 2 points : 1 point pour le pion posé et 1 pour le pion pris. Cliquez sur l&apos;une des cases en surbrillance et observez ce qui se passe.</translation>
     </message>
     <message>
         <source>You should now have understood the basic game play. We shall now understand some important rules concerning Discora. Click &apos;Next&apos; to continue.</source>
@@ -432,19 +432,19 @@
     </message>
     <message>
         <source>Consider a board situation as shown. It is whites turn to play. White will play at the highlighted empty square &amp; capture blacks highlighted counter.</source>
-        <translation>Voici une nouvelle position. C'est à Blanc de jouer. Blanc va jouer sur la case vide en surbrillance et prendre le pion noir en surbrillance.</translation>
+        <translation>Voici une nouvelle position. C&apos;est à Blanc de jouer. Blanc va jouer sur la case vide en surbrillance et prendre le pion noir en surbrillance.</translation>
     </message>
     <message>
         <source>Now after the capture, it is found that the highlighted black counter is surrounded by highlighted whites counters. Then why was it not captured? The reason is that captures take place only by a NEW COUNTER. The highlighted black counter appears to be surrounded because the counter above it was just now captured by white. The counter above the highlighted black one is NOT A NEWLY PLACED ONE. Hence the highlighted black counter shall not be captured by white despite being surrounded by two of its counters.</source>
-        <translation>Après la prise, on constate que le pion noir en surbrillance est encadré par des pions blancs en surbrillance. Pourquoi n'a-t-il pas été pris ? Parce que les prises ne se font qu'avec un NOUVEAU PION. Le pion noir en surbrillance semble encadré parce que le pion au-dessus de lui vient d'être pris par Blanc. Le pion au-dessus du pion noir en surbrillance N'EST PAS UN PION QUI VIENT D'ÊTRE POSÉ. Le pion noir en surbrillance ne sera donc pas pris par Blanc, bien qu'il soit encadré par deux de ses pions.</translation>
+        <translation>Après la prise, on constate que le pion noir en surbrillance est encadré par des pions blancs en surbrillance. Pourquoi n&apos;a-t-il pas été pris ? Parce que les prises ne se font qu&apos;avec un NOUVEAU PION. Le pion noir en surbrillance semble encadré parce que le pion au-dessus de lui vient d&apos;être pris par Blanc. Le pion au-dessus du pion noir en surbrillance N&apos;EST PAS UN PION QUI VIENT D&apos;ÊTRE POSÉ. Le pion noir en surbrillance ne sera donc pas pris par Blanc, bien qu&apos;il soit encadré par deux de ses pions.</translation>
     </message>
     <message>
         <source>Another important rule about Discora is that you cannot place a new counter on the board if a capture is not possible. For example you cannot place a new counter at the highlighted square or similar other squares where no captures are possible. Trying to place a counter here will result in an ILLEGAL MOVE by you. Note that you DO NOT lose your turn for performing or attempting any illegal move.</source>
-        <translation>Autre règle importante de Discora : vous ne pouvez pas poser de nouveau pion sur le plateau si aucune prise n'est possible. Par exemple, vous ne pouvez pas poser de nouveau pion sur la case en surbrillance, ni sur d'autres cases semblables où aucune prise n'est possible. Essayer d'y poser un pion serait un COUP INTERDIT. Notez que vous NE PERDEZ PAS votre tour en jouant ou en tentant un coup interdit.</translation>
+        <translation>Autre règle importante de Discora : vous ne pouvez pas poser de nouveau pion sur le plateau si aucune prise n&apos;est possible. Par exemple, vous ne pouvez pas poser de nouveau pion sur la case en surbrillance, ni sur d&apos;autres cases semblables où aucune prise n&apos;est possible. Essayer d&apos;y poser un pion serait un COUP INTERDIT. Notez que vous NE PERDEZ PAS votre tour en jouant ou en tentant un coup interdit.</translation>
     </message>
     <message>
         <source>That brings you to the end of the Discora tutorial. You should play a few games &amp; then read the help file for more hints &amp; further understanding. Click &apos;Close&apos; to quit the tutorial &amp; begin a new game.</source>
-        <translation>Vous voici à la fin du tutoriel de Discora. Jouez quelques parties, puis lisez l'aide pour d'autres conseils et pour approfondir. Cliquez sur « Fermer » pour quitter le tutoriel et commencer une nouvelle partie.</translation>
+        <translation>Vous voici à la fin du tutoriel de Discora. Jouez quelques parties, puis lisez l&apos;aide pour d&apos;autres conseils et pour approfondir. Cliquez sur « Fermer » pour quitter le tutoriel et commencer une nouvelle partie.</translation>
     </message>
 </context>
 <context>
@@ -509,11 +509,11 @@
     </message>
     <message>
         <source>&amp;Computer vs Player</source>
-        <translation>Contre l'&amp;ordinateur</translation>
+        <translation>Contre l&apos;&amp;ordinateur</translation>
     </message>
     <message>
         <source>Play the game with the computer.</source>
-        <translation>Jouer contre l'ordinateur.</translation>
+        <translation>Jouer contre l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>&amp;Player vs Player</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Help box.</source>
-        <translation>Ligne d'aide.</translation>
+        <translation>Ligne d&apos;aide.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Open up the help file.</source>
-        <translation>Ouvrir l'aide.</translation>
+        <translation>Ouvrir l&apos;aide.</translation>
     </message>
     <message>
         <source>Begin the game</source>
@@ -664,7 +664,7 @@
     </message>
     <message>
         <source>&amp;Computer Level</source>
-        <translation>Niveau de l'&amp;ordinateur</translation>
+        <translation>Niveau de l&apos;&amp;ordinateur</translation>
     </message>
     <message>
         <source>Beginner</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Show the list of help topics.</source>
-        <translation>Afficher la liste des sujets de l'aide.</translation>
+        <translation>Afficher la liste des sujets de l&apos;aide.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -799,11 +799,11 @@
     </message>
     <message>
         <source>Put the help away (Escape).</source>
-        <translation>Fermer l'aide (Échap).</translation>
+        <translation>Fermer l&apos;aide (Échap).</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page missing&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;The help page &lt;b&gt;%1&lt;/b&gt; was not found in %2.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page introuvable&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;La page d'aide &lt;b&gt;%1&lt;/b&gt; est introuvable dans %2.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page introuvable&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;La page d&apos;aide &lt;b&gt;%1&lt;/b&gt; est introuvable dans %2.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -818,15 +818,15 @@
     </message>
     <message>
         <source>Status bar</source>
-        <translation>Barre d'état</translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <source>Computer Level</source>
-        <translation>Niveau de l'ordinateur</translation>
+        <translation>Niveau de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Computers level of play.</source>
-        <translation>Niveau de jeu de l'ordinateur.</translation>
+        <translation>Niveau de jeu de l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Scores</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>The computer is playing on level %1 .</source>
-        <translation>L'ordinateur joue au niveau %1.</translation>
+        <translation>L&apos;ordinateur joue au niveau %1.</translation>
     </message>
     <message>
         <source>A</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>Help box.</source>
-        <translation>Ligne d'aide.</translation>
+        <translation>Ligne d&apos;aide.</translation>
     </message>
     <message>
         <source>Use %1 as left click.</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>No Left-Click key specified</source>
-        <translation>Aucune touche de clic gauche n'est indiquée</translation>
+        <translation>Aucune touche de clic gauche n&apos;est indiquée</translation>
     </message>
     <message>
         <source>Discora - Customize Keyboard Error</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>Open up the help file.</source>
-        <translation>Ouvrir l'aide.</translation>
+        <translation>Ouvrir l&apos;aide.</translation>
     </message>
     <message>
         <source>Allow use of arrow keys.</source>
@@ -1017,7 +1017,7 @@ Voulez-vous le remplacer ?</translation>
         <source>%1
 There is no such file. Check the name and the folder.</source>
         <translation>%1
-Ce fichier n'existe pas. Vérifiez le nom et le dossier.</translation>
+Ce fichier n&apos;existe pas. Vérifiez le nom et le dossier.</translation>
     </message>
 </context>
 <context>
@@ -1143,8 +1143,8 @@ You may copy, change and share it under the terms of the MIT licence.
 The full licence belongs in license.txt beside the program; that file is missing.
 </source>
         <translation>Discora est un logiciel libre, fourni tel quel, sans aucune garantie.
-Rien ne promet qu'il fonctionne bien ni qu'il convienne à l'usage que vous en ferez.
-Ses auteurs ne répondent d'aucun dommage ni d'aucune perte dus à son utilisation.
+Rien ne promet qu&apos;il fonctionne bien ni qu&apos;il convienne à l&apos;usage que vous en ferez.
+Ses auteurs ne répondent d&apos;aucun dommage ni d&apos;aucune perte dus à son utilisation.
 Vous pouvez le copier, le modifier et le partager selon les termes de la licence MIT.
 La licence complète doit se trouver dans license.txt à côté du programme ; ce fichier manque.
 </translation>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>a link stands in its place, and Discora does not follow a link there</source>
-        <translation>al suo posto c'è un collegamento, e lì Discora non segue collegamenti</translation>
+        <translation>al suo posto c&apos;è un collegamento, e lì Discora non segue collegamenti</translation>
     </message>
     <message>
         <source>Delete or rename the link and start Discora again.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>something other than a folder stands in its place</source>
-        <translation>al suo posto c'è qualcosa che non è una cartella</translation>
+        <translation>al suo posto c&apos;è qualcosa che non è una cartella</translation>
     </message>
     <message>
         <source>Delete or rename it and start Discora again.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Open it to yourself (mode 700) and start Discora again.</source>
-        <translation>Concediti l'accesso alla cartella (modo 700) e riavvia Discora.</translation>
+        <translation>Concediti l&apos;accesso alla cartella (modo 700) e riavvia Discora.</translation>
     </message>
     <message>
         <source>it %1</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Discora cannot use its private folder: %1. Your settings will not be kept, and no safety copy of your game can be made while a game is loaded. %2</source>
-        <translation>Discora non può usare la sua cartella privata: %1. Le tue impostazioni non verranno conservate, e non si potrà fare nessuna copia di sicurezza della tua partita mentre se ne apre un'altra. %2</translation>
+        <translation>Discora non può usare la sua cartella privata: %1. Le tue impostazioni non verranno conservate, e non si potrà fare nessuna copia di sicurezza della tua partita mentre se ne apre un&apos;altra. %2</translation>
     </message>
     <message>
         <source>Discora cannot use its private folder %1: %2. Your settings will not be kept, and no safety copy of your game can be made while a game is loaded. %3</source>
-        <translation>Discora non può usare la sua cartella privata %1: %2. Le tue impostazioni non verranno conservate, e non si potrà fare nessuna copia di sicurezza della tua partita mentre se ne apre un'altra. %3</translation>
+        <translation>Discora non può usare la sua cartella privata %1: %2. Le tue impostazioni non verranno conservate, e non si potrà fare nessuna copia di sicurezza della tua partita mentre se ne apre un&apos;altra. %3</translation>
     </message>
     <message>
         <source>Discora is already running. It cannot open %1 now: finish what is open in Discora, then choose Game &gt; Load Game.</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>GAME OVER. Click Game-New to begin a new game.</source>
-        <translation>PARTITA FINITA. Scegli Partita - Nuova partita per giocarne un'altra.</translation>
+        <translation>PARTITA FINITA. Scegli Partita - Nuova partita per giocarne un&apos;altra.</translation>
     </message>
     <message>
         <source>White has no legal move...Blacks turn.</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Continue playing the game for a few moves. Click the Wizard Icon  to see all possible legal moves available to you. Press next when you are comfortable. </source>
-        <translation>Continua a giocare la partita per qualche mossa. Fai clic sull'icona del Mago per vedere tutte le mosse valide a tua disposizione. Premi «Avanti» quando ti senti pronto.</translation>
+        <translation>Continua a giocare la partita per qualche mossa. Fai clic sull&apos;icona del Mago per vedere tutte le mosse valide a tua disposizione. Premi «Avanti» quando ti senti pronto.</translation>
     </message>
     <message>
         <source>Please press &apos;Next&apos; to continue with the tutor.</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Consider that white plays on the highlighted EMPTY SQUARE &amp; captures our corresponding highlighted counter.</source>
-        <translation>Supponiamo che il Bianco giochi sulla CASELLA VUOTA evidenziata e catturi la nostra pedina corrispondente, anch'essa evidenziata.</translation>
+        <translation>Supponiamo che il Bianco giochi sulla CASELLA VUOTA evidenziata e catturi la nostra pedina corrispondente, anch&apos;essa evidenziata.</translation>
     </message>
     <message>
         <source>The end result of whites move is now shown. Verify the scores which have changed accordingly. It is now our turn to play.</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>Another important rule about Discora is that you cannot place a new counter on the board if a capture is not possible. For example you cannot place a new counter at the highlighted square or similar other squares where no captures are possible. Trying to place a counter here will result in an ILLEGAL MOVE by you. Note that you DO NOT lose your turn for performing or attempting any illegal move.</source>
-        <translation>Un'altra regola importante di Discora è che non puoi posare una nuova pedina sulla scacchiera se non è possibile catturare. Per esempio non puoi posare una nuova pedina sulla casella evidenziata o su altre caselle simili dove non è possibile catturare. Provare a posare una pedina lì sarebbe una MOSSA NON VALIDA. Nota che NON PERDI il turno se fai o tenti una mossa non valida.</translation>
+        <translation>Un&apos;altra regola importante di Discora è che non puoi posare una nuova pedina sulla scacchiera se non è possibile catturare. Per esempio non puoi posare una nuova pedina sulla casella evidenziata o su altre caselle simili dove non è possibile catturare. Provare a posare una pedina lì sarebbe una MOSSA NON VALIDA. Nota che NON PERDI il turno se fai o tenti una mossa non valida.</translation>
     </message>
     <message>
         <source>That brings you to the end of the Discora tutorial. You should play a few games &amp; then read the help file for more hints &amp; further understanding. Click &apos;Close&apos; to quit the tutorial &amp; begin a new game.</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Play the game with another player.</source>
-        <translation>Gioca contro un'altra persona.</translation>
+        <translation>Gioca contro un&apos;altra persona.</translation>
     </message>
     <message>
         <source>Start with</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Show the list of help topics.</source>
-        <translation>Mostra l'elenco degli argomenti della guida.</translation>
+        <translation>Mostra l&apos;elenco degli argomenti della guida.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -971,7 +971,7 @@
     </message>
     <message>
         <source>Allow use of arrow keys.</source>
-        <translation>Consenti l'uso dei tasti freccia.</translation>
+        <translation>Consenti l&apos;uso dei tasti freccia.</translation>
     </message>
     <message>
         <source>Use enter for left click.</source>
@@ -1142,7 +1142,7 @@ Its makers are not liable for any harm or loss that comes from using it.
 You may copy, change and share it under the terms of the MIT licence.
 The full licence belongs in license.txt beside the program; that file is missing.
 </source>
-        <translation>Discora è software libero e viene fornito così com'è, senza alcuna garanzia.
+        <translation>Discora è software libero e viene fornito così com&apos;è, senza alcuna garanzia.
 Nulla garantisce che funzioni bene o che sia adatto ai tuoi scopi.
 I suoi autori non rispondono di alcun danno o perdita derivante dal suo uso.
 Puoi copiarlo, modificarlo e condividerlo secondo i termini della licenza MIT.

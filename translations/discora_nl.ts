@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Discora could not save your settings. The file &apos;settings.ini&apos; located in your Discora directory may be corrupted or may be locked by another utility. You may delete this file and try to re-run Discora.</source>
-        <translation>Discora kon uw instellingen niet opslaan. Het bestand 'settings.ini' in uw Discora-map is misschien beschadigd of door een ander programma vergrendeld. U kunt dit bestand verwijderen en Discora opnieuw starten.</translation>
+        <translation>Discora kon uw instellingen niet opslaan. Het bestand &apos;settings.ini&apos; in uw Discora-map is misschien beschadigd of door een ander programma vergrendeld. U kunt dit bestand verwijderen en Discora opnieuw starten.</translation>
     </message>
     <message>
         <source>Discora - Save Settings Error</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>The move %1 (&quot;%2&quot;) cannot be read.</source>
-        <translation>Zet %1 ("%2") is niet te lezen.</translation>
+        <translation>Zet %1 (&quot;%2&quot;) is niet te lezen.</translation>
     </message>
     <message>
         <source>The move %1 (%2) is not legal for Black.</source>
@@ -372,23 +372,23 @@
     </message>
     <message>
         <source>Welcome to the Discora tutor. This tutor will teach you the basics of playing Discora.You may exit the tutor any time by clicking &apos;Close&apos;. Click &apos;Next&apos; to begin.</source>
-        <translation>Welkom bij de les van Discora. Deze les leert u de basis van Discora. U kunt de les altijd verlaten met 'Sluiten'. Klik op 'Verder' om te beginnen.</translation>
+        <translation>Welkom bij de les van Discora. Deze les leert u de basis van Discora. U kunt de les altijd verlaten met &apos;Sluiten&apos;. Klik op &apos;Verder&apos; om te beginnen.</translation>
     </message>
     <message>
         <source>Continue playing the game for a few moves. Click the Wizard Icon  to see all possible legal moves available to you. Press next when you are comfortable. </source>
-        <translation>Speel nog een paar zetten verder. Klik op het pictogram van de Tovenaar om al uw geldige zetten te zien. Klik op 'Verder' als u er klaar voor bent. </translation>
+        <translation>Speel nog een paar zetten verder. Klik op het pictogram van de Tovenaar om al uw geldige zetten te zien. Klik op &apos;Verder&apos; als u er klaar voor bent. </translation>
     </message>
     <message>
         <source>Please press &apos;Next&apos; to continue with the tutor.</source>
-        <translation>Klik op 'Verder' om verder te gaan met de les.</translation>
+        <translation>Klik op &apos;Verder&apos; om verder te gaan met de les.</translation>
     </message>
     <message>
         <source>Discora is a game where your objective is to gain more points than your opponent. Your score depends on the number of YOUR COLOR counters on the GREEN gameboard. In order to increase your color counters on the gameboard you will have to CAPTURE YOUR OPPONENTS COUNTERS. Click &apos;Next&apos; to see how to achieve this.</source>
-        <translation>In Discora is het doel meer punten te halen dan uw tegenstander. Uw score is het aantal schijven VAN UW KLEUR op het GROENE bord. Om meer schijven van uw kleur op het bord te krijgen, moet u SCHIJVEN VAN UW TEGENSTANDER VEROVEREN. Klik op 'Verder' om te zien hoe dat gaat.</translation>
+        <translation>In Discora is het doel meer punten te halen dan uw tegenstander. Uw score is het aantal schijven VAN UW KLEUR op het GROENE bord. Om meer schijven van uw kleur op het bord te krijgen, moet u SCHIJVEN VAN UW TEGENSTANDER VEROVEREN. Klik op &apos;Verder&apos; om te zien hoe dat gaat.</translation>
     </message>
     <message>
         <source>In order to capture your opponents counter(s) you will have to surround the opponents counter(s). Let our counter be black. Click &apos;Next&apos; to see how to capture the highlighted white counter.</source>
-        <translation>Om schijven van uw tegenstander te veroveren, moet u ze insluiten. Stel dat wij met zwart spelen. Klik op 'Verder' om te zien hoe u de gemarkeerde witte schijf verovert.</translation>
+        <translation>Om schijven van uw tegenstander te veroveren, moet u ze insluiten. Stel dat wij met zwart spelen. Klik op &apos;Verder&apos; om te zien hoe u de gemarkeerde witte schijf verovert.</translation>
     </message>
     <message>
         <source>Discora Tutor - Blacks turn</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Now the white counter already has one black counter next to it. In order to surround it, we will place a NEW COUNTER on the highlighted EMPTY SQUARE. Click &apos;Next&apos; to continue.</source>
-        <translation>Naast de witte schijf ligt al een zwarte schijf. Om haar in te sluiten, zetten we een NIEUWE SCHIJF op het gemarkeerde LEGE VELD. Klik op 'Verder' om verder te gaan.</translation>
+        <translation>Naast de witte schijf ligt al een zwarte schijf. Om haar in te sluiten, zetten we een NIEUWE SCHIJF op het gemarkeerde LEGE VELD. Klik op &apos;Verder&apos; om verder te gaan.</translation>
     </message>
     <message>
         <source>We have now placed a NEW COUNTER on the board to surround the white counter.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>You should now have understood the basic game play. We shall now understand some important rules concerning Discora. Click &apos;Next&apos; to continue.</source>
-        <translation>U kent nu de basis van het spel. Nu volgen een paar belangrijke regels van Discora. Klik op 'Verder' om verder te gaan.</translation>
+        <translation>U kent nu de basis van het spel. Nu volgen een paar belangrijke regels van Discora. Klik op &apos;Verder&apos; om verder te gaan.</translation>
     </message>
     <message>
         <source>Consider a board situation as shown. It is whites turn to play. White will play at the highlighted empty square &amp; capture blacks highlighted counter.</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>That brings you to the end of the Discora tutorial. You should play a few games &amp; then read the help file for more hints &amp; further understanding. Click &apos;Close&apos; to quit the tutorial &amp; begin a new game.</source>
-        <translation>Dit is het einde van de les van Discora. Speel een paar spellen en lees daarna de help voor meer tips en uitleg. Klik op 'Sluiten' om de les te verlaten en een nieuw spel te beginnen.</translation>
+        <translation>Dit is het einde van de les van Discora. Speel een paar spellen en lees daarna de help voor meer tips en uitleg. Klik op &apos;Sluiten&apos; om de les te verlaten en een nieuw spel te beginnen.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Choose options and click &apos;OK&apos; to begin.</source>
-        <translation>Kies de opties en klik op 'OK' om te beginnen.</translation>
+        <translation>Kies de opties en klik op &apos;OK&apos; om te beginnen.</translation>
     </message>
     <message>
         <source>Help box.</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Discora could not save your settings. The file &apos;settings.ini&apos; located in your Discora directory may be corrupted or may be locked by another utility. You may delete this file and try to re-run Discora.</source>
-        <translation>Discora nie mogła zapisać twoich ustawień. Plik 'settings.ini' w katalogu Discory może być uszkodzony albo zablokowany przez inny program. Możesz usunąć ten plik i uruchomić Discorę ponownie.</translation>
+        <translation>Discora nie mogła zapisać twoich ustawień. Plik &apos;settings.ini&apos; w katalogu Discory może być uszkodzony albo zablokowany przez inny program. Możesz usunąć ten plik i uruchomić Discorę ponownie.</translation>
     </message>
     <message>
         <source>Discora - Save Settings Error</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>The move %1 (&quot;%2&quot;) cannot be read.</source>
-        <translation>Nie można odczytać ruchu %1 ("%2").</translation>
+        <translation>Nie można odczytać ruchu %1 (&quot;%2&quot;).</translation>
     </message>
     <message>
         <source>The move %1 (%2) is not legal for Black.</source>
@@ -372,23 +372,23 @@
     </message>
     <message>
         <source>Welcome to the Discora tutor. This tutor will teach you the basics of playing Discora.You may exit the tutor any time by clicking &apos;Close&apos;. Click &apos;Next&apos; to begin.</source>
-        <translation>Witaj w samouczku Discory. Samouczek nauczy cię podstaw gry w Discorę. W każdej chwili możesz go opuścić, klikając 'Zamknij'. Kliknij 'Dalej', aby zacząć.</translation>
+        <translation>Witaj w samouczku Discory. Samouczek nauczy cię podstaw gry w Discorę. W każdej chwili możesz go opuścić, klikając &apos;Zamknij&apos;. Kliknij &apos;Dalej&apos;, aby zacząć.</translation>
     </message>
     <message>
         <source>Continue playing the game for a few moves. Click the Wizard Icon  to see all possible legal moves available to you. Press next when you are comfortable. </source>
-        <translation>Zagraj jeszcze kilka ruchów. Kliknij ikonę Czarodzieja, aby zobaczyć wszystkie swoje dozwolone ruchy. Gdy poczujesz się pewnie, kliknij 'Dalej'. </translation>
+        <translation>Zagraj jeszcze kilka ruchów. Kliknij ikonę Czarodzieja, aby zobaczyć wszystkie swoje dozwolone ruchy. Gdy poczujesz się pewnie, kliknij &apos;Dalej&apos;. </translation>
     </message>
     <message>
         <source>Please press &apos;Next&apos; to continue with the tutor.</source>
-        <translation>Kliknij 'Dalej', aby kontynuować samouczek.</translation>
+        <translation>Kliknij &apos;Dalej&apos;, aby kontynuować samouczek.</translation>
     </message>
     <message>
         <source>Discora is a game where your objective is to gain more points than your opponent. Your score depends on the number of YOUR COLOR counters on the GREEN gameboard. In order to increase your color counters on the gameboard you will have to CAPTURE YOUR OPPONENTS COUNTERS. Click &apos;Next&apos; to see how to achieve this.</source>
-        <translation>W Discorze celem jest zdobycie więcej punktów niż przeciwnik. Twój wynik to liczba pionków TWOJEGO KOLORU na ZIELONEJ planszy. Aby mieć ich więcej, musisz PRZEJMOWAĆ PIONKI PRZECIWNIKA. Kliknij 'Dalej', aby zobaczyć, jak to zrobić.</translation>
+        <translation>W Discorze celem jest zdobycie więcej punktów niż przeciwnik. Twój wynik to liczba pionków TWOJEGO KOLORU na ZIELONEJ planszy. Aby mieć ich więcej, musisz PRZEJMOWAĆ PIONKI PRZECIWNIKA. Kliknij &apos;Dalej&apos;, aby zobaczyć, jak to zrobić.</translation>
     </message>
     <message>
         <source>In order to capture your opponents counter(s) you will have to surround the opponents counter(s). Let our counter be black. Click &apos;Next&apos; to see how to capture the highlighted white counter.</source>
-        <translation>Aby przejąć pionki przeciwnika, musisz je otoczyć. Niech nasze pionki będą czarne. Kliknij 'Dalej', aby zobaczyć, jak przejąć wyróżniony biały pionek.</translation>
+        <translation>Aby przejąć pionki przeciwnika, musisz je otoczyć. Niech nasze pionki będą czarne. Kliknij &apos;Dalej&apos;, aby zobaczyć, jak przejąć wyróżniony biały pionek.</translation>
     </message>
     <message>
         <source>Discora Tutor - Blacks turn</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Now the white counter already has one black counter next to it. In order to surround it, we will place a NEW COUNTER on the highlighted EMPTY SQUARE. Click &apos;Next&apos; to continue.</source>
-        <translation>Obok białego pionka stoi już jeden czarny. Aby go otoczyć, postawimy NOWY PIONEK na wyróżnionym PUSTYM POLU. Kliknij 'Dalej', aby kontynuować.</translation>
+        <translation>Obok białego pionka stoi już jeden czarny. Aby go otoczyć, postawimy NOWY PIONEK na wyróżnionym PUSTYM POLU. Kliknij &apos;Dalej&apos;, aby kontynuować.</translation>
     </message>
     <message>
         <source>We have now placed a NEW COUNTER on the board to surround the white counter.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>You should now have understood the basic game play. We shall now understand some important rules concerning Discora. Click &apos;Next&apos; to continue.</source>
-        <translation>Znasz już podstawy gry. Teraz poznamy kilka ważnych zasad Discory. Kliknij 'Dalej', aby kontynuować.</translation>
+        <translation>Znasz już podstawy gry. Teraz poznamy kilka ważnych zasad Discory. Kliknij &apos;Dalej&apos;, aby kontynuować.</translation>
     </message>
     <message>
         <source>Consider a board situation as shown. It is whites turn to play. White will play at the highlighted empty square &amp; capture blacks highlighted counter.</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>That brings you to the end of the Discora tutorial. You should play a few games &amp; then read the help file for more hints &amp; further understanding. Click &apos;Close&apos; to quit the tutorial &amp; begin a new game.</source>
-        <translation>To koniec samouczka Discory. Rozegraj kilka partii, a potem przeczytaj pomoc, aby poznać więcej wskazówek. Kliknij 'Zamknij', aby opuścić samouczek i zacząć nową grę.</translation>
+        <translation>To koniec samouczka Discory. Rozegraj kilka partii, a potem przeczytaj pomoc, aby poznać więcej wskazówek. Kliknij &apos;Zamknij&apos;, aby opuścić samouczek i zacząć nową grę.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Choose options and click &apos;OK&apos; to begin.</source>
-        <translation>Wybierz opcje i kliknij 'OK', aby zacząć.</translation>
+        <translation>Wybierz opcje i kliknij &apos;OK&apos;, aby zacząć.</translation>
     </message>
     <message>
         <source>Help box.</source>

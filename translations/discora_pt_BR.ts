@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Discora could not save your settings. The file &apos;settings.ini&apos; located in your Discora directory may be corrupted or may be locked by another utility. You may delete this file and try to re-run Discora.</source>
-        <translation>O Discora não conseguiu salvar suas configurações. O arquivo 'settings.ini' na pasta do Discora pode estar corrompido ou travado por outro programa. Você pode apagar esse arquivo e abrir o Discora de novo.</translation>
+        <translation>O Discora não conseguiu salvar suas configurações. O arquivo &apos;settings.ini&apos; na pasta do Discora pode estar corrompido ou travado por outro programa. Você pode apagar esse arquivo e abrir o Discora de novo.</translation>
     </message>
     <message>
         <source>Discora - Save Settings Error</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>The move %1 (&quot;%2&quot;) cannot be read.</source>
-        <translation>A jogada %1 ("%2") não pode ser lida.</translation>
+        <translation>A jogada %1 (&quot;%2&quot;) não pode ser lida.</translation>
     </message>
     <message>
         <source>The move %1 (%2) is not legal for Black.</source>
@@ -372,23 +372,23 @@
     </message>
     <message>
         <source>Welcome to the Discora tutor. This tutor will teach you the basics of playing Discora.You may exit the tutor any time by clicking &apos;Close&apos;. Click &apos;Next&apos; to begin.</source>
-        <translation>Bem-vindo ao tutorial do Discora. Este tutorial ensina o básico para jogar Discora. Você pode sair a qualquer momento clicando em 'Fechar'. Clique em 'Próximo' para começar.</translation>
+        <translation>Bem-vindo ao tutorial do Discora. Este tutorial ensina o básico para jogar Discora. Você pode sair a qualquer momento clicando em &apos;Fechar&apos;. Clique em &apos;Próximo&apos; para começar.</translation>
     </message>
     <message>
         <source>Continue playing the game for a few moves. Click the Wizard Icon  to see all possible legal moves available to you. Press next when you are comfortable. </source>
-        <translation>Continue jogando por mais algumas jogadas. Clique no ícone do Mago para ver todas as jogadas válidas que você tem. Clique em 'Próximo' quando se sentir à vontade. </translation>
+        <translation>Continue jogando por mais algumas jogadas. Clique no ícone do Mago para ver todas as jogadas válidas que você tem. Clique em &apos;Próximo&apos; quando se sentir à vontade. </translation>
     </message>
     <message>
         <source>Please press &apos;Next&apos; to continue with the tutor.</source>
-        <translation>Clique em 'Próximo' para continuar o tutorial.</translation>
+        <translation>Clique em &apos;Próximo&apos; para continuar o tutorial.</translation>
     </message>
     <message>
         <source>Discora is a game where your objective is to gain more points than your opponent. Your score depends on the number of YOUR COLOR counters on the GREEN gameboard. In order to increase your color counters on the gameboard you will have to CAPTURE YOUR OPPONENTS COUNTERS. Click &apos;Next&apos; to see how to achieve this.</source>
-        <translation>Discora é um jogo em que seu objetivo é fazer mais pontos que o adversário. Sua pontuação depende do número de peças DA SUA COR no tabuleiro VERDE. Para aumentar as peças da sua cor no tabuleiro, você precisa CAPTURAR AS PEÇAS DO ADVERSÁRIO. Clique em 'Próximo' para ver como fazer isso.</translation>
+        <translation>Discora é um jogo em que seu objetivo é fazer mais pontos que o adversário. Sua pontuação depende do número de peças DA SUA COR no tabuleiro VERDE. Para aumentar as peças da sua cor no tabuleiro, você precisa CAPTURAR AS PEÇAS DO ADVERSÁRIO. Clique em &apos;Próximo&apos; para ver como fazer isso.</translation>
     </message>
     <message>
         <source>In order to capture your opponents counter(s) you will have to surround the opponents counter(s). Let our counter be black. Click &apos;Next&apos; to see how to capture the highlighted white counter.</source>
-        <translation>Para capturar peças do adversário, você precisa cercá-las. Digamos que nossas peças sejam as pretas. Clique em 'Próximo' para ver como capturar a peça branca destacada.</translation>
+        <translation>Para capturar peças do adversário, você precisa cercá-las. Digamos que nossas peças sejam as pretas. Clique em &apos;Próximo&apos; para ver como capturar a peça branca destacada.</translation>
     </message>
     <message>
         <source>Discora Tutor - Blacks turn</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Now the white counter already has one black counter next to it. In order to surround it, we will place a NEW COUNTER on the highlighted EMPTY SQUARE. Click &apos;Next&apos; to continue.</source>
-        <translation>A peça branca já tem uma peça preta ao lado. Para cercá-la, vamos colocar uma NOVA PEÇA na CASA VAZIA destacada. Clique em 'Próximo' para continuar.</translation>
+        <translation>A peça branca já tem uma peça preta ao lado. Para cercá-la, vamos colocar uma NOVA PEÇA na CASA VAZIA destacada. Clique em &apos;Próximo&apos; para continuar.</translation>
     </message>
     <message>
         <source>We have now placed a NEW COUNTER on the board to surround the white counter.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>You should now have understood the basic game play. We shall now understand some important rules concerning Discora. Click &apos;Next&apos; to continue.</source>
-        <translation>Agora você já entende o básico do jogo. Vamos ver algumas regras importantes do Discora. Clique em 'Próximo' para continuar.</translation>
+        <translation>Agora você já entende o básico do jogo. Vamos ver algumas regras importantes do Discora. Clique em &apos;Próximo&apos; para continuar.</translation>
     </message>
     <message>
         <source>Consider a board situation as shown. It is whites turn to play. White will play at the highlighted empty square &amp; capture blacks highlighted counter.</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>That brings you to the end of the Discora tutorial. You should play a few games &amp; then read the help file for more hints &amp; further understanding. Click &apos;Close&apos; to quit the tutorial &amp; begin a new game.</source>
-        <translation>Este é o fim do tutorial do Discora. Jogue algumas partidas e depois leia a ajuda para mais dicas e para entender melhor o jogo. Clique em 'Fechar' para sair do tutorial e começar uma nova partida.</translation>
+        <translation>Este é o fim do tutorial do Discora. Jogue algumas partidas e depois leia a ajuda para mais dicas e para entender melhor o jogo. Clique em &apos;Fechar&apos; para sair do tutorial e começar uma nova partida.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Choose options and click &apos;OK&apos; to begin.</source>
-        <translation>Escolha as opções e clique em 'OK' para começar.</translation>
+        <translation>Escolha as opções e clique em &apos;OK&apos; para começar.</translation>
     </message>
     <message>
         <source>Help box.</source>

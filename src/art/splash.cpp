@@ -20,6 +20,7 @@
 #include "art/picture_store.h"
 #include "art/texture.h"
 #include "art/title_painter.h"
+#include "files/fingerprint.h"
 
 namespace discora::art {
 namespace {
@@ -109,9 +110,13 @@ void PaintLooseCounters(QPainter& painter, const QRectF& area) {
     }
 }
 
+// The English motto, also the key of its translations.
+constexpr const char* kEnglishMotto =
+    QT_TRANSLATE_NOOP("Splash", "A game of strategy from the mysterious east.");
+
 // The motto under the title, in the player's language.
 QString Motto() {
-    return QCoreApplication::translate("Splash", "A game of strategy from the mysterious east.");
+    return QCoreApplication::translate("Splash", kEnglishMotto);
 }
 
 void PaintHeading(QPainter& painter, const QRectF& area) {
@@ -161,12 +166,21 @@ void PaintVignette(QPainter& painter, const QRectF& area) {
     painter.fillRect(area, vignette);
 }
 
+// The kept picture is named for its size and, where the motto is translated, for the motto
+// too, so that a start in another language draws the picture with its own motto.
+QString KeptName(QSizeF logical, qreal dpr) {
+    QString name =
+        QStringLiteral("splash-%1x%2@%3").arg(logical.width()).arg(logical.height()).arg(dpr);
+    if (const QString motto = Motto(); motto != QLatin1String(kEnglishMotto))
+        name += QStringLiteral("-%1").arg(Fingerprint(motto.toStdString()), 16, 16, QChar('0'));
+    return name;
+}
+
 }  // namespace
 
 QPixmap Splash(QSize size, qreal dpr) {
     const QSizeF logical(std::max(size.width(), 1), std::max(size.height(), 1));
-    const QString name =
-        QStringLiteral("splash-%1x%2@%3").arg(logical.width()).arg(logical.height()).arg(dpr);
+    const QString name = KeptName(logical, dpr);
     return detail::KeptLargePixmap("discora-art/" + name, [&] {
         if (const auto stored = detail::StoredPicture(name, detail::DevicePixels(logical, dpr),
                                                       detail::RatioOf(dpr)))

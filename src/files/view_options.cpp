@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/zoom_steps.h"
+#include "files/fingerprint.h"
 #include "files/private_folder.h"
 
 namespace discora {
@@ -33,16 +34,6 @@ std::optional<std::int16_t> EngineLevelNamed(const std::string& name) {
     if (name == "Advanced") return kAdvanced;
     if (name == "Master") return kMaster;
     return std::nullopt;
-}
-
-// FNV-1a, 64 bits: the same text gives the same fingerprint in every build.
-std::uint64_t Fingerprint(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
 }
 
 std::uint64_t FingerprintOf(const SavedGame& game) {

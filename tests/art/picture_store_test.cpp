@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -136,8 +139,7 @@ TEST_F(KeptSplash, AnythingButThePlayersOwnPictureIsDrawnAnewAndLinksAreLeftAlon
              // The size sits just before the pixel ratio, which ends the header.
              std::memcpy(huge.data() + pixelsAt - sizeof(double) - 2 * sizeof side, &side,
                          sizeof side);
-             std::memcpy(huge.data() + pixelsAt - sizeof(double) - sizeof side, &side,
-                         sizeof side);
+             std::memcpy(huge.data() + pixelsAt - sizeof(double) - sizeof side, &side, sizeof side);
              WriteBytes(file, huge);
              std::filesystem::resize_file(file, huge.size() + std::uintmax_t(side) * side * 4);
          },
@@ -204,6 +206,33 @@ TEST_F(KeptSplash, ACacheFolderThatIsALinkOrAnotherUsersIsNotUsed) {
     ASSERT_EQ(::stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, users.Owner());
     EXPECT_EQ(st.st_mode & 0777, 0755u);
+}
+
+// A player's language whose only text is the backdrop's motto.
+class MottoTranslator : public QTranslator {
+  public:
+    QString translate(const char* context, const char*, const char*, int) const override {
+        return QLatin1String(context) == "Splash"
+                   ? QStringLiteral("Ein Strategiespiel aus dem Osten.")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The motto is part of the kept picture: a start in another language draws and keeps its own
+// picture, and does not show the motto of the language the first picture was drawn in.
+TEST_F(KeptSplash, EachLanguageKeepsThePictureWithItsOwnMotto) {
+    const QSize size(640, 400);  // large enough for the motto to be drawn
+    const QImage english = NextRunsSplash(1.0, size);
+    MottoTranslator german;
+    QCoreApplication::installTranslator(&german);
+    const QImage translated = NextRunsSplash(1.0, size);
+    const QImage translatedAgain = NextRunsSplash(1.0, size);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_NE(translated.convertToFormat(english.format()), english);
+    EXPECT_EQ(translatedAgain.convertToFormat(translated.format()), translated);
+    EXPECT_EQ(QDir(cache_.path()).entryList({"splash-640x400@1*.pic"}).size(), 2);
+    EXPECT_EQ(NextRunsSplash(1.0, size).convertToFormat(english.format()), english);
 }
 
 }  // namespace
