@@ -221,7 +221,10 @@ def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False
         wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
         screen = Screen(fbdir)
-        watch(screen, WindowSpy(env), time.monotonic(), time.monotonic() + 5, 500)
+        # The window manager's first drawing settles before the first run.
+        spy = WindowSpy(env)
+        watch(screen, spy, time.monotonic(), time.monotonic() + 5, 500)
+        spy.close()
         for program in programs:
             run(program)  # the warm-up start
         results = interleaved(programs, runs, run, report)
