@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -31,8 +32,9 @@ QPixmap FlipFrame(int frame, int size, qreal dpr);
 // The full-screen backdrop behind every window; also the About box's logo. Lays itself out
 // for any aspect ratio. Drawing one takes a moment, so the last few are kept: asking again
 // for the same size is cheap. Where a folder is given to KeepPicturesIn, each size is kept
-// there too and drawn once for all later runs of the same program.
-QPixmap Splash(QSize size, qreal dpr);
+// there too and drawn once for all later runs of the same program. Opaque, in the form a
+// window's backing store takes, so that a window shows it by copying its rows.
+QImage Splash(QSize size, qreal dpr);
 
 // The folder (the user's cache folder) where pictures that take long to draw are kept between
 // runs; none by default.

@@ -54,31 +54,31 @@ namespace {
 
 constexpr std::size_t kLargeKept = 3;
 
-using LargePixmaps = std::deque<std::pair<QString, QPixmap>>;
+using LargePictures = std::deque<std::pair<QString, QImage>>;
 
-// Emptied when the application ends, since pixmaps must not outlive it.
-LargePixmaps& KeptLarge() {
-    static LargePixmaps* kept = [] {
+// Emptied when the application ends, with the rest of the pictures.
+LargePictures& KeptLarge() {
+    static LargePictures* kept = [] {
         qAddPostRoutine([] { KeptLarge().clear(); });
-        return new LargePixmaps;
+        return new LargePictures;
     }();
     return *kept;
 }
 
 }  // namespace
 
-QPixmap KeptLargePixmap(const QString& key, const std::function<QPixmap()>& draw) {
-    LargePixmaps& kept = KeptLarge();
+QImage KeptLargePicture(const QString& key, const std::function<QImage()>& draw) {
+    LargePictures& kept = KeptLarge();
     const auto found = std::find_if(kept.begin(), kept.end(),
                                     [&key](const auto& entry) { return entry.first == key; });
     if (found != kept.end()) return found->second;
-    QPixmap pixmap = draw();
-    kept.emplace_front(key, pixmap);
+    QImage picture = draw();
+    kept.emplace_front(key, picture);
     if (kept.size() > kLargeKept) kept.pop_back();
-    return pixmap;
+    return picture;
 }
 
-void ForgetLargePixmaps() {
+void ForgetLargePictures() {
     KeptLarge().clear();
 }
 

@@ -28,10 +28,10 @@ void PrepareForArt(QPainter& painter);
 QPixmap CachedPixmap(const QString& key, const std::function<QPixmap()>& draw);
 
 // The same for pictures too large for the shared pixmap cache, such as a full-screen
-// backdrop: only the last few of them are kept.
-QPixmap KeptLargePixmap(const QString& key, const std::function<QPixmap()>& draw);
+// backdrop, kept as images: only the last few of them are kept.
+QImage KeptLargePicture(const QString& key, const std::function<QImage()>& draw);
 
 // Forgets the large pictures kept, as a new run of the program starts without them.
-void ForgetLargePixmaps();
+void ForgetLargePictures();
 
 }  // namespace discora::art::detail

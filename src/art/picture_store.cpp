@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstring>
+#include <memory>
 
 #include "art/artwork.h"
 #include "files/private_folder.h"
@@ -18,9 +19,9 @@ QString& Folder() {
 }
 
 // A file starts with this, then the program's stamp, the size in device pixels and the pixel
-// ratio; the pixels follow, row by row, four bytes each.
-constexpr char kMagic[8] = {'D', 'S', 'C', 'P', 'I', 'C', '1', '\n'};
-constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+// ratio; the pixels follow, row by row, four bytes each (0xffRRGGBB in the machine's order).
+constexpr char kMagic[8] = {'D', 'S', 'C', 'P', 'I', 'C', '2', '\n'};
+constexpr QImage::Format kFormat = QImage::Format_RGB32;
 
 struct Header {
     char magic[8];
@@ -57,10 +58,10 @@ void KeepPicturesIn(const QString& folder) {
 
 namespace detail {
 
-std::optional<std::string> KeptFileBytes(const QString& name, std::size_t maxBytes) {
+std::optional<MappedFile> KeptFile(const QString& name, std::size_t maxBytes) {
     const PrivateFolder* folder = ExistingFolder();
     if (!folder) return std::nullopt;
-    return folder->Read(FileName(name), maxBytes);
+    return folder->Map(FileName(name), maxBytes);
 }
 
 bool KeepFileBytes(const QString& name, std::string_view bytes) {
@@ -68,8 +69,7 @@ bool KeepFileBytes(const QString& name, std::string_view bytes) {
     // Made as the state folder is: missing folders with mode 0700, then checked and held.
     if (MakeStateFolder(Folder().toStdString()).empty()) return false;
     const PrivateFolder* folder = ExistingFolder();
-    return folder &&
-           folder->Write(FileName(name), bytes, PrivateFolder::Over::RegularFileOrNone);
+    return folder && folder->Write(FileName(name), bytes, PrivateFolder::Over::RegularFileOrNone);
 }
 
 bool IsPictureAskedFor(QSize stored, qreal storedDpr, QSize pixels, qreal dpr) {
@@ -78,20 +78,26 @@ bool IsPictureAskedFor(QSize stored, qreal storedDpr, QSize pixels, qreal dpr) {
 
 std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr) {
     if (pixels.isEmpty()) return std::nullopt;
-    const std::size_t pixelBytes = std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4;
-    const auto bytes = KeptFileBytes(name, sizeof(Header) + pixelBytes + 1);
-    if (!bytes || bytes->size() != sizeof(Header) + pixelBytes) return std::nullopt;
+    const std::size_t rowBytes = std::size_t(pixels.width()) * 4;
+    const std::size_t pixelBytes = rowBytes * std::size_t(pixels.height());
+    auto file = KeptFile(name, sizeof(Header) + pixelBytes + 1);
+    if (!file || file->Bytes().size() != sizeof(Header) + pixelBytes) return std::nullopt;
     Header stored;
-    std::memcpy(&stored, bytes->data(), sizeof stored);
+    std::memcpy(&stored, file->Bytes().data(), sizeof stored);
     const Header expected = ThisProgramsHeader();
     if (std::memcmp(stored.magic, kMagic, sizeof kMagic) != 0 ||
         stored.programTime != expected.programTime || stored.programSize != expected.programSize ||
         !IsPictureAskedFor(QSize(stored.width, stored.height), stored.dpr, pixels, dpr))
         return std::nullopt;
-    QImage picture(pixels, kFormat);
-    if (picture.isNull() || std::size_t(picture.bytesPerLine()) != std::size_t(pixels.width()) * 4)
-        return std::nullopt;
-    std::memcpy(picture.bits(), bytes->data() + sizeof stored, pixelBytes);
+    // The image reads the mapped pages as they are, and lets go of the mapping with its last
+    // copy.
+    auto held = std::make_unique<MappedFile>(std::move(*file));
+    QImage picture(
+        reinterpret_cast<const uchar*>(held->Bytes().data() + sizeof stored), pixels.width(),
+        pixels.height(), qsizetype(rowBytes), kFormat,
+        [](void* mapping) { delete static_cast<MappedFile*>(mapping); }, held.get());
+    if (picture.isNull()) return std::nullopt;
+    held.release();
     picture.setDevicePixelRatio(dpr);
     return picture;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/mapped_file.h"
+
 namespace discora::art::detail {
 
 // Large pictures kept between runs in the folder that KeepPicturesIn named, one file per name,
@@ -15,19 +17,24 @@ namespace discora::art::detail {
 // a file there is read only when it is a regular file of the player's, and written only as a
 // new file that replaces a regular file or nothing.
 
+// Pictures are kept opaque, in the form a window's backing store takes (QImage::Format_RGB32),
+// so that showing one is a plain copy of its rows to the screen's buffer.
+
 // The picture stored under name, when there is one of this program's that reads whole and is
-// the picture asked for: `pixels` device pixels at the pixel ratio `dpr`.
+// the picture asked for: `pixels` device pixels at the pixel ratio `dpr`. Its pixels are the
+// file's, mapped into memory and never copied.
 std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr);
 
-// Stores picture under name; a failure only means it is drawn again next time.
+// Stores picture (which must be opaque) under name; a failure only means it is drawn again next
+// time.
 void StorePicture(const QString& name, const QImage& picture);
 
 // The steps every format of the store shares.
 
-// The bytes of the file kept under name, at most maxBytes: nothing when the folder or the file
-// is not the player's own, or the file is not a regular file (a pipe, a link). Ask for one byte
-// more than a good file holds, so that a longer one shows.
-std::optional<std::string> KeptFileBytes(const QString& name, std::size_t maxBytes);
+// The bytes of the file kept under name, at most maxBytes, mapped into memory: nothing when the
+// folder or the file is not the player's own, or the file is not a regular file (a pipe, a
+// link). Ask for one byte more than a good file holds, so that a longer one shows.
+std::optional<MappedFile> KeptFile(const QString& name, std::size_t maxBytes);
 
 // Writes the file kept under name, unless something other than a regular file stands there.
 bool KeepFileBytes(const QString& name, std::string_view bytes);

@@ -178,13 +178,13 @@ QString KeptName(QSizeF logical, qreal dpr) {
 
 }  // namespace
 
-QPixmap Splash(QSize size, qreal dpr) {
+QImage Splash(QSize size, qreal dpr) {
     const QSizeF logical(std::max(size.width(), 1), std::max(size.height(), 1));
     const QString name = KeptName(logical, dpr);
-    return detail::KeptLargePixmap("discora-art/" + name, [&] {
-        if (const auto stored = detail::StoredPicture(name, detail::DevicePixels(logical, dpr),
-                                                      detail::RatioOf(dpr)))
-            return QPixmap::fromImage(*stored);
+    return detail::KeptLargePicture("discora-art/" + name, [&] {
+        if (auto stored = detail::StoredPicture(name, detail::DevicePixels(logical, dpr),
+                                                detail::RatioOf(dpr)))
+            return std::move(*stored);
         QImage picture = detail::BlankImage(logical, dpr);
         QPainter painter(&picture);
         detail::PrepareForArt(painter);
@@ -195,8 +195,10 @@ QPixmap Splash(QSize size, qreal dpr) {
         PaintVignette(painter, area);
         PaintHeading(painter, area);
         painter.end();
+        // The felt covers every pixel: the picture is opaque, and shown as a window takes it.
+        picture.convertTo(QImage::Format_RGB32);
         detail::StorePicture(name, picture);
-        return QPixmap::fromImage(std::move(picture));
+        return picture;
     });
 }
 

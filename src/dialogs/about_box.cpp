@@ -66,7 +66,7 @@ frmAbout::frmAbout(AboutHost& host, QWidget* owner)
     setCursor(art::GamePointer());
 
     imgLogo = MakeLabel(this, {}, TwipRect(120, 240, 2208, 3024), font());
-    imgLogo->setPixmap(art::Splash(imgLogo->size(), devicePixelRatioF()));
+    imgLogo->setPixmap(QPixmap::fromImage(art::Splash(imgLogo->size(), devicePixelRatioF())));
     imgLogo->setScaledContents(true);
     imgLogo->setToolTip(tr("Discora - A game of strategy from the mysterious east."));
 

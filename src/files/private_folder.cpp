@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <list>
 
@@ -33,14 +34,27 @@ std::optional<PrivateFolder> PrivateFolder::Open(const std::string& path) {
     return PrivateFolder(path, std::move(fd));
 }
 
-std::optional<std::string> PrivateFolder::Read(const std::string& name,
-                                               std::size_t maxBytes) const {
-    if (!PlainName(name)) return std::nullopt;
-    struct stat st {};
+UniqueFd PrivateFolder::OpenTrusted(const std::string& name, struct stat& st) const {
+    if (!PlainName(name)) return UniqueFd();
     UniqueFd fd = OpenRegularAt(Fd(), name, st);
     // A file someone else put here, or could have changed, is not the player's.
-    if (!fd.IsOpen() || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) return std::nullopt;
+    if (!fd.IsOpen() || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) return UniqueFd();
+    return fd;
+}
+
+std::optional<std::string> PrivateFolder::Read(const std::string& name,
+                                               std::size_t maxBytes) const {
+    struct stat st {};
+    const UniqueFd fd = OpenTrusted(name, st);
+    if (!fd.IsOpen()) return std::nullopt;
     return ReadUpTo(fd.Get(), maxBytes);
+}
+
+std::optional<MappedFile> PrivateFolder::Map(const std::string& name, std::size_t maxBytes) const {
+    struct stat st {};
+    const UniqueFd fd = OpenTrusted(name, st);
+    if (!fd.IsOpen() || st.st_size < 0) return std::nullopt;
+    return MappedFile::Map(fd.Get(), std::min(std::size_t(st.st_size), maxBytes));
 }
 
 bool PrivateFolder::Write(const std::string& name, std::string_view content, Over over) const {
@@ -48,7 +62,7 @@ bool PrivateFolder::Write(const std::string& name, std::string_view content, Ove
     struct stat st {};
     if (over == Over::RegularFileOrNone &&
         (::fstatat(Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? !S_ISREG(st.st_mode)
-                                                                       : errno != ENOENT))
+                                                                      : errno != ENOENT))
         return false;
     return ReplaceAt(Fd(), name, content, [](int fd) { return ::fchmod(fd, 0600) == 0; });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/mapped_file.h"
 #include "files/safe_file.h"
 
 namespace discora {
@@ -28,6 +29,9 @@ class PrivateFolder {
     // regular file, not the player's own, or writable by others.
     std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) const;
 
+    // The same file's first maxBytes mapped into memory instead of read, for large files.
+    std::optional<MappedFile> Map(const std::string& name, std::size_t maxBytes) const;
+
     // What a write may replace under the name.
     enum class Over {
         Anything,          // a link or another user's file is replaced, never written through
@@ -35,14 +39,16 @@ class PrivateFolder {
     };
 
     // Replaces the file, all or nothing, by a new one of mode 0600.
-    bool Write(const std::string& name, std::string_view content,
-               Over over = Over::Anything) const;
+    bool Write(const std::string& name, std::string_view content, Over over = Over::Anything) const;
 
     // Removes the file if it exists; false only when it exists and stays.
     bool Remove(const std::string& name) const;
 
   private:
     PrivateFolder(std::string path, UniqueFd fd) : path_(std::move(path)), fd_(std::move(fd)) {}
+
+    // The file opened for reading when it can be trusted; `st` receives its status.
+    UniqueFd OpenTrusted(const std::string& name, struct stat& st) const;
 
     std::string path_;
     UniqueFd fd_;

@@ -41,7 +41,9 @@ void Form1::SetDimmed(bool dimmed) {
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(rect(), art::Splash(size(), devicePixelRatioF()));
+    // Drawn at its own size, the opaque picture is copied row by row into the window's buffer,
+    // and only where the window is to be painted again.
+    painter.drawImage(QPointF(0, 0), art::Splash(size(), devicePixelRatioF()));
     if (dimmed_) painter.fillRect(rect(), art::DimmingBrush());
 }
 

@@ -30,22 +30,22 @@ class KeptSplash : public ::testing::Test {
   protected:
     void SetUp() override {
         KeepPicturesIn(cache_.path());
-        detail::ForgetLargePixmaps();
+        detail::ForgetLargePictures();
     }
     void TearDown() override {
         KeepPicturesIn(QString());
-        detail::ForgetLargePixmaps();
+        detail::ForgetLargePictures();
     }
     // The splash as the next run of the program finds it.
     static QImage NextRunsSplash(qreal dpr, QSize size = QSize(320, 200)) {
-        detail::ForgetLargePixmaps();
-        return Splash(size, dpr).toImage();
+        detail::ForgetLargePictures();
+        return Splash(size, dpr);
     }
     // The splash drawn without a cache folder, as the pictures kept must show it.
     static QImage DrawnSplash() {
         KeepPicturesIn(QString());
         const QImage drawn = NextRunsSplash(1.0);
-        detail::ForgetLargePixmaps();
+        detail::ForgetLargePictures();
         return drawn;
     }
     QString FileFor(const char* ratio) const {
@@ -59,7 +59,7 @@ class KeptSplash : public ::testing::Test {
 TEST_F(KeptSplash, TheNextRunReadsItBackPixelForPixel) {
     for (const auto& [dpr, ratio] : {std::pair{1.0, "1"}, std::pair{2.0, "2"}}) {
         SCOPED_TRACE(ratio);
-        const QImage drawn = Splash(QSize(320, 200), dpr).toImage();
+        const QImage drawn = Splash(QSize(320, 200), dpr);
         ASSERT_TRUE(QFile::exists(FileFor(ratio)));
         const QImage read = NextRunsSplash(dpr);
         EXPECT_EQ(read.devicePixelRatio(), dpr);
@@ -68,7 +68,7 @@ TEST_F(KeptSplash, TheNextRunReadsItBackPixelForPixel) {
 }
 
 TEST_F(KeptSplash, WhatTheFileHoldsIsShownAndACutOffFileIsDrawnAnew) {
-    const QImage drawn = Splash(QSize(320, 200), 1.0).toImage();
+    const QImage drawn = Splash(QSize(320, 200), 1.0);
     QFile file(FileFor("1"));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     const qint64 pixelsAt = file.size() - qint64(320) * 200 * 4;
@@ -142,6 +142,12 @@ TEST_F(KeptSplash, AnythingButThePlayersOwnPictureIsDrawnAnewAndLinksAreLeftAlon
              std::memcpy(huge.data() + pixelsAt - sizeof(double) - sizeof side, &side, sizeof side);
              WriteBytes(file, huge);
              std::filesystem::resize_file(file, huge.size() + std::uintmax_t(side) * side * 4);
+         },
+         nullptr},
+        {"a picture others may change",
+         [&](const std::string& file) {
+             WriteBytes(file, blue);
+             ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
          },
          nullptr},
         {"another user's file",

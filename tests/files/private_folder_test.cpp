@@ -150,8 +150,31 @@ TEST(HeldPrivateFolder, NamesWithAFolderPartAreRefused) {
     for (const std::string name : {"../escape", "", ".", "..", "sub/file"}) {
         EXPECT_FALSE(held->Write(name, "x")) << name;
         EXPECT_FALSE(held->Read(name, 10)) << name;
+        EXPECT_FALSE(held->Map(name, 10)) << name;
     }
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"inside"});
+    ForgetHeldPrivateFolders();
+}
+
+// A mapped file shows the same bytes a read would: the first maxBytes of the file.
+TEST(HeldPrivateFolder, MappedFilesShowTheirFirstBytes) {
+    ScratchFolder folder;
+    const PrivateFolder* held = HeldPrivateFolder(folder.Path());
+    ASSERT_NE(held, nullptr);
+    struct Case {
+        std::string content;
+        std::size_t maxBytes;
+    };
+    for (const Case& c : {Case{"abcdef", 3}, Case{"abcdef", 100}, Case{"", 10}}) {
+        SCOPED_TRACE(c.content + " at most " + std::to_string(c.maxBytes));
+        WriteBytes(folder / "file", c.content);
+        ::chmod((folder / "file").c_str(), 0600);
+        const auto mapped = held->Map("file", c.maxBytes);
+        ASSERT_TRUE(mapped);
+        EXPECT_EQ(mapped->Bytes(), held->Read("file", c.maxBytes));
+        EXPECT_EQ(mapped->Bytes(), c.content.substr(0, c.maxBytes));
+    }
+    EXPECT_FALSE(held->Map("missing", 10));
     ForgetHeldPrivateFolders();
 }
 

@@ -157,12 +157,12 @@ QImage ContactSheet(qreal dpr) {
 
     Caption(painter, QPoint(430, 420), "Backdrop 720x405 with quit dimming on its right half");
     const QRect backdrop(430, 430, 720, 405);
-    painter.drawPixmap(backdrop, art::Splash(backdrop.size(), dpr));
+    painter.drawImage(backdrop, art::Splash(backdrop.size(), dpr));
     painter.fillRect(
         QRect(backdrop.center().x(), backdrop.top(), backdrop.width() / 2, backdrop.height()),
         art::DimmingBrush());
     Caption(painter, QPoint(20, 670), "About logo 147x202");
-    painter.drawPixmap(QRect(20, 680, 147, 202), art::Splash(QSize(147, 202), dpr));
+    painter.drawImage(QRect(20, 680, 147, 202), art::Splash(QSize(147, 202), dpr));
     return sheet;
 }
 

@@ -14,8 +14,9 @@ itself. Xvfb keeps its pixels in a file (-fbdir), read every few milliseconds fr
 KReversi and Iagno (/usr/games) join the run where installed, and so does the floor: an empty
 Qt Widgets window (discora-empty-window, built with the game's tools), the least any program on
 Qt Widgets takes. Every program starts once before the counted runs, so that each finds the
-caches of the user's home folder (one for the whole measure) as a player's second start does;
---cold gives each of the game's runs a home of its own instead (no backdrop cache). Prints the
+caches of its home folder as a player's second start does. Each program has a home of its own
+for the whole measure, so that two builds of the game do not take each other's backdrop cache
+for a stale one; --cold gives each of the game's runs a fresh home instead (no backdrop cache). Prints the
 median and the spread per program, the ratios to the empty window, and the machine's load
 before and after.
 """
@@ -206,12 +207,17 @@ def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False
                              "-fbdir", fbdir], stderr=subprocess.DEVNULL)
     bus = wm = screen = None
 
+    homes = {}
+
     def run(program):
         name, path, is_game = program
         if is_game and cold:
             with tempfile.TemporaryDirectory(prefix="discora-cold-home-") as cold_home:
                 return one_run(path, env, is_game, screen, home=cold_home)
-        return one_run(path, env, is_game, screen)
+        if name not in homes:
+            homes[name] = os.path.join(home, f"home-{len(homes)}")
+            os.makedirs(homes[name])
+        return one_run(path, env, is_game, screen, home=homes[name])
 
     try:
         wait_for_root(env)
