@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "art/artwork.h"
 #include "files/private_folder.h"
@@ -50,6 +53,39 @@ const PrivateFolder* ExistingFolder() {
     return Folder().isEmpty() ? nullptr : HeldPrivateFolder(Folder().toStdString());
 }
 
+// The pictures being written: the application waits for them before it ends.
+class Stores {
+  public:
+    void Begin() {
+        std::lock_guard lock(mutex_);
+        ++count_;
+    }
+    void End() {
+        {
+            std::lock_guard lock(mutex_);
+            --count_;
+        }
+        none_.notify_all();
+    }
+    void WaitForNone() {
+        std::unique_lock lock(mutex_);
+        none_.wait(lock, [this] { return count_ == 0; });
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable none_;
+    int count_ = 0;
+};
+
+Stores& StoresUnderWay() {
+    static Stores* stores = [] {
+        qAddPostRoutine([] { StoresUnderWay().WaitForNone(); });
+        return new Stores;
+    }();
+    return *stores;
+}
+
 }  // namespace
 
 void KeepPicturesIn(const QString& folder) {
@@ -64,12 +100,15 @@ std::optional<MappedFile> KeptFile(const QString& name, std::size_t maxBytes) {
     return folder->Map(FileName(name), maxBytes);
 }
 
-bool KeepFileBytes(const QString& name, std::string_view bytes) {
-    if (Folder().isEmpty()) return false;
+const PrivateFolder* KeepingFolder() {
+    if (Folder().isEmpty()) return nullptr;
     // Made as the state folder is: missing folders with mode 0700, then checked and held.
-    if (MakeStateFolder(Folder().toStdString()).empty()) return false;
-    const PrivateFolder* folder = ExistingFolder();
-    return folder && folder->Write(FileName(name), bytes, PrivateFolder::Over::RegularFileOrNone);
+    if (MakeStateFolder(Folder().toStdString()).empty()) return nullptr;
+    return ExistingFolder();
+}
+
+bool KeepFileBytes(const PrivateFolder& folder, const QString& name, std::string_view bytes) {
+    return folder.Write(FileName(name), bytes, PrivateFolder::Over::RegularFileOrNone);
 }
 
 bool IsPictureAskedFor(QSize stored, qreal storedDpr, QSize pixels, qreal dpr) {
@@ -103,18 +142,30 @@ std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr
 }
 
 void StorePicture(const QString& name, const QImage& picture) {
-    if (Folder().isEmpty() || picture.isNull()) return;
+    if (picture.isNull()) return;
+    const PrivateFolder* folder = KeepingFolder();
+    if (!folder) return;
     const QImage pixels = picture.convertToFormat(kFormat);
     if (pixels.bytesPerLine() != pixels.width() * 4) return;
     Header header = ThisProgramsHeader();
     header.width = pixels.width();
     header.height = pixels.height();
     header.dpr = pixels.devicePixelRatio();
-    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-    bytes.append(reinterpret_cast<const char*>(pixels.constBits()),
-                 std::size_t(pixels.sizeInBytes()));
-    // Written beside and renamed into place: a reader never sees half a picture.
-    KeepFileBytes(name, bytes);
+    // Written on a thread of its own, so that the first screen does not wait for the disk; the
+    // picture is shared with the one shown, never changed, and the folder stays held for the
+    // whole run. Written beside and renamed into place: a reader never sees half a picture.
+    StoresUnderWay().Begin();
+    std::thread([folder, name, header, pixels] {
+        std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+        bytes.append(reinterpret_cast<const char*>(pixels.constBits()),
+                     std::size_t(pixels.sizeInBytes()));
+        KeepFileBytes(*folder, name, bytes);
+        StoresUnderWay().End();
+    }).detach();
+}
+
+void WaitForPicturesStored() {
+    StoresUnderWay().WaitForNone();
 }
 
 }  // namespace detail

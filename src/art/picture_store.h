@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "files/mapped_file.h"
+#include "files/private_folder.h"
 
 namespace discora::art::detail {
 
@@ -25,9 +26,12 @@ namespace discora::art::detail {
 // file's, mapped into memory and never copied.
 std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr);
 
-// Stores picture (which must be opaque) under name; a failure only means it is drawn again next
-// time.
+// Stores picture (which must be opaque) under name, on a thread of its own; a failure only
+// means it is drawn again next time. The application waits for the writes before it ends.
 void StorePicture(const QString& name, const QImage& picture);
+
+// Waits until every picture stored so far is in its file (or has failed).
+void WaitForPicturesStored();
 
 // The steps every format of the store shares.
 
@@ -36,8 +40,13 @@ void StorePicture(const QString& name, const QImage& picture);
 // link). Ask for one byte more than a good file holds, so that a longer one shows.
 std::optional<MappedFile> KeptFile(const QString& name, std::size_t maxBytes);
 
-// Writes the file kept under name, unless something other than a regular file stands there.
-bool KeepFileBytes(const QString& name, std::string_view bytes);
+// The folder files are kept in, made if missing; null when there is none or it is not the
+// player's own. Held for the rest of the run.
+const PrivateFolder* KeepingFolder();
+
+// Writes the file kept under name in folder, unless something other than a regular file stands
+// there. Any thread.
+bool KeepFileBytes(const PrivateFolder& folder, const QString& name, std::string_view bytes);
 
 // Whether a stored picture is the one asked for: the same size in device pixels and the same
 // ratio, and so no larger than the screen it was drawn for.

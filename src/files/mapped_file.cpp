@@ -8,7 +8,8 @@ namespace discora {
 
 std::optional<MappedFile> MappedFile::Map(int fd, std::size_t bytes) {
     if (bytes == 0) return MappedFile();
-    void* data = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
+    // Every page is mapped at once: one call instead of a fault for every few pages read.
+    void* data = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (data == MAP_FAILED) return std::nullopt;
     return MappedFile(data, bytes);
 }

@@ -1,5 +1,7 @@
 // The backdrop kept in the user's cache folder between runs.
 
+#include "art/picture_store.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,10 +38,12 @@ class KeptSplash : public ::testing::Test {
         KeepPicturesIn(QString());
         detail::ForgetLargePictures();
     }
-    // The splash as the next run of the program finds it.
+    // The splash as the next run of the program finds it, once it has been kept.
     static QImage NextRunsSplash(qreal dpr, QSize size = QSize(320, 200)) {
         detail::ForgetLargePictures();
-        return Splash(size, dpr);
+        QImage splash = Splash(size, dpr);
+        detail::WaitForPicturesStored();
+        return splash;
     }
     // The splash drawn without a cache folder, as the pictures kept must show it.
     static QImage DrawnSplash() {
@@ -60,6 +64,7 @@ TEST_F(KeptSplash, TheNextRunReadsItBackPixelForPixel) {
     for (const auto& [dpr, ratio] : {std::pair{1.0, "1"}, std::pair{2.0, "2"}}) {
         SCOPED_TRACE(ratio);
         const QImage drawn = Splash(QSize(320, 200), dpr);
+        detail::WaitForPicturesStored();
         ASSERT_TRUE(QFile::exists(FileFor(ratio)));
         const QImage read = NextRunsSplash(dpr);
         EXPECT_EQ(read.devicePixelRatio(), dpr);
@@ -69,6 +74,7 @@ TEST_F(KeptSplash, TheNextRunReadsItBackPixelForPixel) {
 
 TEST_F(KeptSplash, WhatTheFileHoldsIsShownAndACutOffFileIsDrawnAnew) {
     const QImage drawn = Splash(QSize(320, 200), 1.0);
+    detail::WaitForPicturesStored();
     QFile file(FileFor("1"));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     const qint64 pixelsAt = file.size() - qint64(320) * 200 * 4;
