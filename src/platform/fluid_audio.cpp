@@ -19,10 +19,9 @@ fluid_settings_t* NewSynthSettings(SynthSetup setup) {
     // next is rendered.
     Fluid().fluid_settings_setint(settings, "audio.periods", 2);
     Fluid().fluid_settings_setint(settings, "synth.polyphony", kMusicPolyphony);
-    // The rate of PulseAudio's default sink. The interpolation stays at FluidSynth's default
-    // (fourth order): linear interpolation, or rendering at 48 kHz, moves the first tune's
-    // level by more than half a decibel in places.
-    Fluid().fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
+    // The interpolation stays at FluidSynth's default (fourth order): linear interpolation, or
+    // rendering at 48 kHz, moves the first tune's level by more than half a decibel in places.
+    Fluid().fluid_settings_setnum(settings, "synth.sample-rate", kMusicSampleRate);
     return settings;
 }
 

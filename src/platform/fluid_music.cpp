@@ -7,10 +7,12 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "platform/fluid_audio.h"
+#include "platform/music_stream.h"
 #include "platform/sound_libraries.h"
 #include "platform/soundfont.h"
 
@@ -33,8 +35,8 @@ bool TunePlayedOut(fluid_player_t* player) {
 }
 
 // Once a tune has played out, the output still holds what was rendered before its end: the end is
-// reported once that has been heard, two of the output's periods later.
-constexpr long kDrainFrames = 2L * kMusicPeriodFrames;
+// reported once that has been heard, the output's periods later.
+constexpr long kDrainFrames = long(kMusicLatencyPeriods) * kMusicPeriodFrames;
 
 using Clock = std::chrono::steady_clock;
 
@@ -44,7 +46,7 @@ struct FluidMusic::Core {
     // --- The music thread and the output's thread.
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    fluid_audio_driver_t* driver = nullptr;
+    std::unique_ptr<MusicOutput> output;
     bool fontFailed = false;  // no synthesiser or no SoundFont: every tune fails at once
 
     std::mutex playerMutex;  // the player, between the music thread and the output's thread
@@ -74,11 +76,10 @@ struct FluidMusic::Core {
 
     // Closes the output and frees the synthesiser; the output may wait on the sound server.
     void TearDown() {
-        if (driver) Fluid().delete_fluid_audio_driver(driver);
+        output.reset();
         if (player) Fluid().delete_fluid_player(player);
         if (synth) Fluid().delete_fluid_synth(synth);
         if (settings) Fluid().delete_fluid_settings(settings);
-        driver = nullptr;
         player = nullptr;
         synth = nullptr;
         settings = nullptr;
@@ -96,10 +97,7 @@ struct FluidMusic::Core {
     }
 
     // Closes the output, waiting while the sound server does not answer.
-    void CloseOutput() {
-        if (driver) Fluid().delete_fluid_audio_driver(driver);
-        driver = nullptr;
-    }
+    void CloseOutput() { output.reset(); }
 
     // Runs job on the music thread, after the jobs posted before it.
     void Post(std::function<void()> job) {
@@ -210,11 +208,11 @@ struct FluidMusic::Core {
                          Fluid().fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED;
             if (synth) Fluid().fluid_synth_set_gain(synth, static_cast<float>(GainFor(volume)));
         }
-        if (!fontFailed && !driver) driver = OpenFluidAudio(settings, &Render, this);
+        if (!fontFailed && !output) output = OpenMusicOutput(settings, &Render, this);
         std::lock_guard lock(playerMutex);
         DropPlayer();
         if (tuneSerial != serial) return;  // closed or replaced before it could start
-        if (fontFailed || !driver || !Fluid().fluid_is_midifile(path.c_str())) {
+        if (fontFailed || !output || !Fluid().fluid_is_midifile(path.c_str())) {
             Report(tuneSerial, kTuneFailed);
             return;
         }

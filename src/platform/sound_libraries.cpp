@@ -50,4 +50,14 @@ const PulseSimpleCalls* PulseSimple() {
     return opened;
 }
 
+const PulseCalls* Pulse() {
+    static const PulseCalls* const opened = []() -> const PulseCalls* {
+        static PulseCalls calls;
+        if (!OpenLibraryCalls("libpulse.so.0", {DISCORA_PULSE_CALLS(DISCORA_LIBRARY_CALL_ENTRY)}))
+            return nullptr;
+        return &calls;
+    }();
+    return opened;
+}
+
 }  // namespace discora

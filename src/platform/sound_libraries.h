@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fluidsynth.h>
+#include <pulse/pulseaudio.h>
 #include <pulse/simple.h>
 
 namespace discora {
@@ -48,6 +49,33 @@ namespace discora {
     CALL(pa_simple_drain)                \
     CALL(pa_sample_spec_valid)
 
+// The sound server's own client library, for a stream that the server asks for music.
+#define DISCORA_PULSE_CALLS(CALL)       \
+    CALL(pa_threaded_mainloop_new)      \
+    CALL(pa_threaded_mainloop_free)     \
+    CALL(pa_threaded_mainloop_start)    \
+    CALL(pa_threaded_mainloop_stop)     \
+    CALL(pa_threaded_mainloop_lock)     \
+    CALL(pa_threaded_mainloop_unlock)   \
+    CALL(pa_threaded_mainloop_wait)     \
+    CALL(pa_threaded_mainloop_signal)   \
+    CALL(pa_threaded_mainloop_get_api)  \
+    CALL(pa_context_new)                \
+    CALL(pa_context_unref)              \
+    CALL(pa_context_connect)            \
+    CALL(pa_context_disconnect)         \
+    CALL(pa_context_get_state)          \
+    CALL(pa_context_set_state_callback) \
+    CALL(pa_stream_new)                 \
+    CALL(pa_stream_unref)               \
+    CALL(pa_stream_connect_playback)    \
+    CALL(pa_stream_disconnect)          \
+    CALL(pa_stream_get_state)           \
+    CALL(pa_stream_set_state_callback)  \
+    CALL(pa_stream_set_write_callback)  \
+    CALL(pa_stream_begin_write)         \
+    CALL(pa_stream_write)
+
 #define DISCORA_LIBRARY_CALL_SLOT(name) decltype(&::name) name = nullptr;
 
 // FluidSynth's calls, each under its own name: FluidSynth()->new_fluid_synth(settings).
@@ -59,11 +87,16 @@ struct PulseSimpleCalls {
     DISCORA_PULSE_SIMPLE_CALLS(DISCORA_LIBRARY_CALL_SLOT)
 };
 
+struct PulseCalls {
+    DISCORA_PULSE_CALLS(DISCORA_LIBRARY_CALL_SLOT)
+};
+
 // Null when the library does not open here. The first call opens it (any thread may ask); it
 // stays open for the rest of the run. FluidSynth opens with its messages, and ALSA's under it,
 // silenced: a machine without a sound card would otherwise see a page of complaints.
 const FluidSynthCalls* FluidSynth();
 const PulseSimpleCalls* PulseSimple();
+const PulseCalls* Pulse();
 
 // FluidSynth's calls for code that runs only once FluidSynth() has opened: it works on a
 // synthesiser, a player or settings that were made through it.

@@ -7,9 +7,10 @@ Each player plays the first tune into a private PulseAudio server with a null si
 another in every round (the game on a private Xvfb, where Return begins the game in its new-game
 dialog and the music starts), so that the machine's load falls on all of them alike. Over the same
 window of S seconds, after the player has settled, it notes the CPU time of the player and of
-the sound server and the context switches of both. The peers are `timidity` and the `fluidsynth`
-command-line player with the same SoundFont, where installed; the first build also runs with the
-music off. Prints the median of each figure per player.
+the sound server and the context switches of both (together, and the player's own a second).
+The peers are `timidity` and the `fluidsynth` command-line player with the same SoundFont, where
+installed; the first build also runs with the music off. Prints the median of each figure per
+player.
 """
 
 import argparse
@@ -165,7 +166,8 @@ def one_run(start, expects_stream, seconds):
                 player.kill()
                 player.wait()
         return {"cpu": own1[0] - own0[0], "server cpu": server1[0] - server0[0],
-                "switches": (own1[1] - own0[1]) + (server1[1] - server0[1])}
+                "switches": (own1[1] - own0[1]) + (server1[1] - server0[1]),
+                "its switches/s": (own1[1] - own0[1]) / seconds}
 
 
 def measure(builds, rounds, seconds, report=print):
@@ -192,10 +194,11 @@ def measure(builds, rounds, seconds, report=print):
 
 def print_table(medians, seconds):
     print(f"while discora1.mid plays, {seconds} s, medians:")
-    print(f"{'player':<24}{'its CPU':>10}{'server CPU':>12}{'switches':>10}{'runs':>6}")
+    print(f"{'player':<24}{'its CPU':>10}{'server CPU':>12}{'switches':>10}{'its /s':>8}"
+          f"{'runs':>6}")
     for name, m in medians.items():
         print(f"{name:<24}{m['cpu']:>9.2f}s{m['server cpu']:>11.2f}s{m['switches']:>10.0f}"
-              f"{m['runs']:>6}")
+              f"{m['its switches/s']:>8.1f}{m['runs']:>6}")
 
 
 def main():
