@@ -58,7 +58,7 @@ int Blend(int opening, int ending, int empties) {
 
 }  // namespace
 
-int Evaluate(Bitboard own, Bitboard opp, Bitboard highlight) {
+int EvaluateByHand(Bitboard own, Bitboard opp, Bitboard highlight) {
     const Bitboard empty = ~(own | opp | highlight);
     const int empties = std::clamp(Count(empty), 0, 60);
 

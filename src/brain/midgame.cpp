@@ -23,7 +23,7 @@ int MidgameSearch::ScoreOfFinishedGame(Sides s) {
 
 int MidgameSearch::Search(Sides s, int depth, int alpha, int beta) {
     if (run_.Tick()) return 0;
-    if (depth <= 0) return Evaluate(s.own, s.opp, run_.Highlight());
+    if (depth <= 0) return evaluation_(s.own, s.opp, run_.Highlight());
 
     const Bitboard moves = run_.MovesOf(s);
     if (!moves) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/evaluation.h"
 #include "brain/search_run.h"
 #include "brain/transposition.h"
 
@@ -10,7 +11,11 @@ namespace discora::bits {
 // finished games score beyond any evaluation, by their final difference.
 class MidgameSearch {
   public:
-    MidgameSearch(SearchRun& run, TranspositionTable& table) : run_(run), table_(table) {}
+    using Evaluation = int (*)(Bitboard own, Bitboard opp, Bitboard highlight);
+
+    // Positions at the search's depth are judged by `evaluation`, the engine's own by default.
+    MidgameSearch(SearchRun& run, TranspositionTable& table, Evaluation evaluation = &Evaluate)
+        : run_(run), table_(table), evaluation_(evaluation) {}
 
     // The score of `s` searched `depth` plies deep, within (alpha, beta). Meaningless once the
     // run has stopped.
@@ -22,6 +27,7 @@ class MidgameSearch {
   private:
     SearchRun& run_;
     TranspositionTable& table_;
+    Evaluation evaluation_;
 };
 
 // Largest score a search can return in either direction.
