@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
     backdrop.Load();
     discora::Form2 window(game, services, backdrop);
     services.SetHomeWindow(&window, window.board());
-    // Listening before Load, which already waits for the new-game dialog.
+    // Listening before Load, whose boxes (a saved game named at start) already let events in.
     std::unique_ptr<discora::FirstCopyListener> listener;
     if (!game.TempDir.empty()) {
         listener = std::make_unique<discora::FirstCopyListener>(

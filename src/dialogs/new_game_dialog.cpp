@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QRadioButton>
 
 #include "art/artwork.h"
@@ -161,6 +159,7 @@ void Form3::Unload() {
     hide();
     host_.RestoreGameWindow();
     deleteLater();
+    host_.NewGameDialogClosed();
 }
 
 void Form3::QuitClick() {
@@ -172,11 +171,6 @@ void Form3::closeEvent(QCloseEvent* event) {
     // without a window the player can use.
     event->ignore();
     if (extbtn->isEnabled()) QuitClick();
-}
-
-void Form3::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    emit closed();
 }
 
 void Form3::mouseMoveEvent(QMouseEvent* event) {
@@ -250,20 +244,16 @@ void Form3::HoverOver(QObject* watched) {
     }
 }
 
-void RunNewGameDialog(NewGameHost& host, const QString& quitCaption, QWidget* gameWindow,
-                      QWidget* desk) {
-    QPointer<Form3> dialog = new Form3(host, quitCaption, desk);
+Form3* OpenNewGameDialog(NewGameHost& host, const QString& quitCaption, QWidget* gameWindow,
+                         QWidget* desk) {
+    auto* dialog = new Form3(host, quitCaption, desk);
     // The game window stays out of sight while the dialog is open.
     if (gameWindow) gameWindow->hide();
     StandAlone(dialog);
     dialog->show();
     dialog->raise();
     GiveKeysTo(dialog);
-    if (!dialog || !dialog->isVisible()) return;
-    QEventLoop loop;
-    QObject::connect(dialog, &Form3::closed, &loop, &QEventLoop::quit);
-    QObject::connect(dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec();
+    return dialog;
 }
 
 }  // namespace discora

@@ -23,6 +23,8 @@ class NewGameHost {
     virtual bool AnimateWindows() const = 0;
     // Brings the game window back once the dialog has gone.
     virtual void RestoreGameWindow() = 0;
+    // Goes on with what waited for the game to begin; the dialog has gone.
+    virtual void NewGameDialogClosed() = 0;
     // Asks whether to quit, and ends the program on Yes.
     virtual void QuitFromDialog() = 0;
     virtual void PlayHoverSound() = 0;
@@ -55,21 +57,18 @@ class Form3 : public QWidget {
     void QuitClick();
     void ModeClick();
 
-  signals:
-    void closed();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void HoverOver(QObject* watched);
     void SetFrameColours(QGroupBox* white);
-    // Closes the dialog once a game has begun and brings the game window back.
+    // Closes the dialog once a game has begun, brings the game window back and lets the game go
+    // on.
     void Unload();
 
     NewGameHost& host_;
@@ -77,8 +76,9 @@ class Form3 : public QWidget {
 };
 
 // Opens the new-game dialog alone on the desk, with the game window out of sight, and returns
-// once the dialog has closed. quitCaption is the caption of its quit button.
-void RunNewGameDialog(NewGameHost& host, const QString& quitCaption, QWidget* gameWindow,
-                      QWidget* desk);
+// at once; the dialog deletes itself once it has closed after Begin. quitCaption is the caption
+// of its quit button.
+Form3* OpenNewGameDialog(NewGameHost& host, const QString& quitCaption, QWidget* gameWindow,
+                         QWidget* desk);
 
 }  // namespace discora

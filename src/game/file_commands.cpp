@@ -7,6 +7,7 @@
 #include "game/load_into_play.h"
 #include "game/new_game.h"
 #include "game/setup_ok.h"
+#include "game/transitions.h"
 
 namespace discora {
 
@@ -21,8 +22,9 @@ FileDialogRequest GameFileRequest(const GameState& g, const std::string& title) 
 }
 
 // Steps of Load after the file has been chosen and the game in progress kept: the question about
-// the player's settings, the read and its message.
-void ReadChosenFile(GameFlow& flow, const std::string& path) {
+// the player's settings, the read and its message; then done (a game read without the settings
+// goes through the new-game dialog first, as the setup board's OK does).
+void ReadChosenFile(GameFlow& flow, const std::string& path, FlowDone done) {
     GameState& g = flow.g;
     GameWindow& window = flow.window;
     window.ShowGameOverVeil(false);
@@ -30,28 +32,37 @@ void ReadChosenFile(GameFlow& flow, const std::string& path) {
         window.MessageBox(Tr("Game", "Do you want to load player settings from the game file?"),
                           MsgIcon::Question, MsgButtons::YesNo, "Discora") == MsgResult::Yes;
     if (ReadGameFile(g, window, flow.controls, path, withSettings ? kTrue : kFalse) == kTrue) {
+        // Read with the settings, the game is in play already; without them only its board is
+        // in, and the computer's pending move, which belonged to the board replaced, ends now.
+        if (!withSettings) EndPendingMove(g, flow.controls);
         window.MessageBox(Tr("Game", "Load success."), MsgIcon::Information, MsgButtons::Ok,
                           Tr("Game", "Discora - Load File"));
         const SafetyCopy safetyCopy = g.RestoreState;
         g.RestoreState = SafetyCopy::None;
         if (!withSettings) {
             g.SetupMode = kTrue;
+            if (SetupBoardOk(flow, done)) return;
             // A board without counters cannot be played: the setup board refuses it, and
             // then the game from before the load comes back as after a failed load.
-            if (!SetupBoardOk(flow)) {
-                g.SetupMode = kFalse;
-                g.RestoreState = safetyCopy;
-            }
+            g.SetupMode = kFalse;
+            g.RestoreState = safetyCopy;
         }
     } else {
         window.MessageBox(Tr("Game", "The game file could not be loaded."), MsgIcon::Critical,
                           MsgButtons::Ok, Tr("Game", "Discora - Load File Error"));
     }
+    Finish(done);
+}
+
+// The file read, then the game before it brought back where the read failed; then done.
+void ReadChosenFileAndRestore(GameFlow& flow, const std::string& path, FlowDone done) {
+    ReadChosenFile(flow, path,
+                   [flow, done = std::move(done)]() mutable { RestoreLastGame(flow, done); });
 }
 
 }  // namespace
 
-void LoadChosenFile(GameFlow& flow, const std::string& path) {
+void LoadChosenFile(GameFlow& flow, const std::string& path, FlowDone done) {
     GameState& g = flow.g;
     g.RestoreState = SafetyCopy::Written;
     if (WriteSafetyCopy(g) != kTrue) {
@@ -61,11 +72,12 @@ void LoadChosenFile(GameFlow& flow, const std::string& path) {
                    "Discora was unable to save your current game. If the new game "
                    "fails to load, your current game will be lost. Do you want to "
                    "continue loading the game?"),
-                MsgIcon::Critical, MsgButtons::YesNo, "Discora") == MsgResult::No)
+                MsgIcon::Critical, MsgButtons::YesNo, "Discora") == MsgResult::No) {
+            Finish(done);
             return;
+        }
     }
-    ReadChosenFile(flow, path);
-    RestoreLastGame(flow);
+    ReadChosenFileAndRestore(flow, path, std::move(done));
 }
 
 namespace {
@@ -134,16 +146,19 @@ void GameFileDialog(GameFlow& flow, std::int16_t load) {
     }
 }
 
-void LoadFileAtStartUp(GameFlow& flow, const std::string& path) {
+void LoadFileAtStartUp(GameFlow& flow, const std::string& path, FlowDone done) {
     // No game is in progress yet, so there is nothing to keep: a file that cannot be played
     // leads to the new-game dialog, as a failed load without a safety copy does.
     flow.g.RestoreState = SafetyCopy::Failed;
-    ReadChosenFile(flow, path);
-    RestoreLastGame(flow);
+    ReadChosenFileAndRestore(flow, path, std::move(done));
 }
 
-void RestoreLastGame(GameFlow& flow) {
+void RestoreLastGame(GameFlow& flow, FlowDone done) {
     GameState& g = flow.g;
+    FlowDone finish = [flow, done = std::move(done)] {
+        DeleteSafetyCopy(flow.g);
+        Finish(done);
+    };
     if (g.RestoreState == SafetyCopy::Written) {
         // The game that comes back keeps its history: Undo goes on where it was.
         const GameHistory kept = g.History;
@@ -158,11 +173,15 @@ void RestoreLastGame(GameFlow& flow) {
                    "The previous game could not be ReLoaded. The previous game is lost. Click OK "
                    "to begin a new game."),
                 MsgIcon::Critical, MsgButtons::Ok, RestoreTitle());
-            ResetGame(flow);
+            ResetGame(flow, std::move(finish));
+            return;
         }
     }
-    if (g.RestoreState == SafetyCopy::Failed) ResetGame(flow);
-    DeleteSafetyCopy(g);
+    if (g.RestoreState == SafetyCopy::Failed) {
+        ResetGame(flow, std::move(finish));
+        return;
+    }
+    finish();
 }
 
 }  // namespace discora

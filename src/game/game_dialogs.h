@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,13 +16,15 @@ struct FileDialogRequest {
                                    // player may write to it (SavedGamesFolder)
 };
 
-// The modal windows the game flow opens. Each returns only once the window has closed.
+// The dialogs the game flow opens.
 class GameDialogs {
   public:
     virtual ~GameDialogs() = default;
 
-    // The new-game dialog; its Begin runs BeginGame.
-    virtual void RunNewGameDialog() = 0;
+    // Opens the new-game dialog and returns at once. Its Begin runs BeginGame; begun runs once
+    // the dialog has gone, and then the match takes up a job Begin posted.
+    virtual void OpenNewGameDialog(std::function<void()> begun) = 0;
+    // The file dialogs are modal: each returns once the player has answered it.
     // The chosen file's full path, or nothing when cancelled.
     virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;

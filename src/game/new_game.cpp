@@ -7,7 +7,7 @@
 
 namespace discora {
 
-void ResetGame(GameFlow& flow) {
+void ResetGame(GameFlow& flow, FlowDone done) {
     GameState& g = flow.g;
     EndPendingMove(g, flow.controls);
     g.GameMode = 1;
@@ -18,14 +18,16 @@ void ResetGame(GameFlow& flow) {
     flow.window.SetStatus(Tr("Game", "An ancient game of strategy from the mysterious east."));
     flow.window.ShowGameOverVeil(false);
     g.Board.Fill(Cell::Empty);
-    OpenNewGameDialog(flow);
-    flow.controls.DrawBoard();
-    CountCounters(g, &flow.window, kTrue);
+    OpenNewGameDialog(flow, [flow, done = std::move(done)] {
+        flow.controls.DrawBoard();
+        CountCounters(flow.g, &flow.window, kTrue);
+        Finish(done);
+    });
 }
 
-void OpenNewGameDialog(GameFlow& flow) {
+void OpenNewGameDialog(GameFlow& flow, FlowDone begun) {
     if (flow.g.CurPlayer == 0) SwitchPlayer(flow.g, flow.window);
-    flow.dialogs.RunNewGameDialog();
+    flow.dialogs.OpenNewGameDialog(std::move(begun));
 }
 
 void BeginGame(GameState& g, GameWindow& window, GameControls& controls,
@@ -49,17 +51,19 @@ void BeginGame(GameState& g, GameWindow& window, GameControls& controls,
     if (g.SetupMode == 0) StartHistory(g);
     if (g.GameMode == 1 && g.CurPlayer == g.CompPlayer && g.SetupMode == 0)
         g.TimerJob = kComputerToMove;
-    // The game window comes back as the dialog goes, before the dialog's wait has returned.
+    // The scores are right as the game window comes back, before the board is drawn again.
     CountCounters(g, &window, kTrue);
 }
 
-void FreshGame(GameFlow& flow) {
+void FreshGame(GameFlow& flow, FlowDone done) {
     MenusForPlay(flow.controls);
     // The tool windows go first, so that none stays over the new-game dialog.
     flow.controls.CloseSetupBoard();
     flow.controls.CloseTutor();
-    ResetGame(flow);
-    DeleteSafetyCopy(flow.g);
+    ResetGame(flow, [flow, done = std::move(done)] {
+        DeleteSafetyCopy(flow.g);
+        Finish(done);
+    });
 }
 
 bool EndOfGameAgreed(GameFlow& flow) {
@@ -72,8 +76,9 @@ bool EndOfGameAgreed(GameFlow& flow) {
 void NewGameClick(GameFlow& flow) {
     const bool ended = flow.window.GameOverVeilShown();
     if (!EndOfGameAgreed(flow)) return;
-    FreshGame(flow);
-    if (ended) flow.window.ShowGameOverVeil(false);
+    FreshGame(flow, [flow, ended] {
+        if (ended) flow.window.ShowGameOverVeil(false);
+    });
 }
 
 }  // namespace discora

@@ -11,13 +11,13 @@ struct NewGameChoice {
     bool userWhite = false;       // the player takes white; counts only against the computer
 };
 
-// Starts a new game: the state of a fresh game, an empty board, the new-game dialog, and then
-// the board and the scores drawn.
-void ResetGame(GameFlow& flow);
+// Starts a new game: the state of a fresh game, an empty board and the new-game dialog; once
+// the player has begun the game there, the board and the scores drawn, then done.
+void ResetGame(GameFlow& flow, FlowDone done = {});
 
-// Opens the new-game dialog, with white shown to move while it is open, and returns once the
-// player has begun a game.
-void OpenNewGameDialog(GameFlow& flow);
+// Opens the new-game dialog, with white shown to move while it is open; begun runs once the
+// player has begun a game and the dialog has gone.
+void OpenNewGameDialog(GameFlow& flow, FlowDone begun);
 
 // The dialog's Begin: sets the game up from the player's choices. In setup mode the board stays
 // as composed; otherwise the side that moves first holds (4,4) and (5,5). Against the computer,
@@ -26,8 +26,8 @@ void BeginGame(GameState& g, GameWindow& window, GameControls& controls,
                const NewGameChoice& choice);
 
 // A fresh game from any state: the Game menu back to play, the setup board and the tutor
-// closed, a new game from the dialog, and the safety copy deleted.
-void FreshGame(GameFlow& flow);
+// closed, a new game from the dialog, and the safety copy deleted; then done.
+void FreshGame(GameFlow& flow, FlowDone done = {});
 
 // Whether the game on the board may be replaced: at once after its end, else when the player
 // answers OK to "This will end your current game.".

@@ -75,9 +75,10 @@ void CancelSetupMode(GameFlow& flow, std::int16_t backupMade) {
     // Closed first: a failed restore starts a new game through the new-game dialog.
     flow.controls.CloseSetupBoard();
     flow.g.RestoreState = SafetyCopy::Written;
-    RestoreLastGame(flow);
-    flow.g.RestoreState = SafetyCopy::None;
-    flow.controls.CloseTutor();
+    RestoreLastGame(flow, [flow] {
+        flow.g.RestoreState = SafetyCopy::None;
+        flow.controls.CloseTutor();
+    });
 }
 
 }  // namespace discora

@@ -2,13 +2,13 @@
 
 #include "core/player_text.h"
 #include "core/rules.h"
-#include "game/new_game.h"
 #include "game/announcements.h"
+#include "game/new_game.h"
 #include "game/transitions.h"
 
 namespace discora {
 
-bool SetupBoardOk(GameFlow& flow) {
+bool SetupBoardOk(GameFlow& flow, FlowDone done) {
     GameState& g = flow.g;
     CountCounters(g, &flow.window, kTrue);
     if (g.WhiteCount == 0 && g.BlackCount == 0) {
@@ -24,10 +24,12 @@ bool SetupBoardOk(GameFlow& flow) {
     g.SuggestCount = 0;
     flow.window.SetStatus(Tr("Game", "An ancient game of strategy from the mysterious east."));
     flow.controls.CloseSetupBoard();
-    OpenNewGameDialog(flow);
-    g.SetupMode = kFalse;
-    StartHistory(g);
-    ResumePlay(g, flow.window);
+    OpenNewGameDialog(flow, [flow, done = std::move(done)] {
+        flow.g.SetupMode = kFalse;
+        StartHistory(flow.g);
+        ResumePlay(flow.g, flow.window);
+        Finish(done);
+    });
     return true;
 }
 

@@ -94,6 +94,8 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
 
 Form2::~Form2() {
     qApp->removeEventFilter(this);
+    // A new-game dialog still open (the program ends from it) goes with the window it serves.
+    delete newGameDialog_;
     match_.EndAll();
     tutorSession_.reset();
     delete tutor_;
@@ -113,13 +115,15 @@ void Form2::Load(const std::optional<std::string>& startFile) {
     LoadViewOptions();
     MoveToScreenCentre(this);
     // The window shows once the player has begun a game in the new-game dialog, or once the
-    // saved game named at start-up is in play.
+    // saved game named at start-up is in play; the music starts then.
+    auto started = [this] {
+        quitCaption_ = tr(" &Quit");
+        music_.Start();
+    };
     if (startFile)
-        LoadFileAtStartUp(flow_, *startFile);
+        LoadFileAtStartUp(flow_, *startFile, started);
     else
-        ResetGame(flow_);
-    quitCaption_ = tr(" &Quit");
-    music_.Start();
+        ResetGame(flow_, started);
     SettleMatch();
 }
 

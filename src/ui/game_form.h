@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,12 +101,13 @@ class Form2 : public QMainWindow,
     void CloseTutor() override;
 
     // GameDialogs
-    void RunNewGameDialog() override;
+    void OpenNewGameDialog(std::function<void()> begun) override;
     std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
 
     // NewGameHost
     void BeginGame(const NewGameChoice& choice) override;
+    void NewGameDialogClosed() override;
     bool AnimateWindows() const override;
     void QuitFromDialog() override;
     void PlayHoverSound() override;     // also AboutHost's
@@ -224,6 +227,9 @@ class Form2 : public QMainWindow,
     InfoPanel* info_ = nullptr;
     GameMenus* menus_ = nullptr;
     MoveList* moveList_ = nullptr;
+    QPointer<Form3> newGameDialog_;
+    // What waits for the game begun in the new-game dialog.
+    std::function<void()> afterNewGame_;
     QPointer<frmAbout> about_;
     QPointer<SetupBoard> setupBoard_;
     QPointer<Tutor> tutor_;

@@ -2,6 +2,7 @@
 // serves, each handed on to the board view, the displays, the menus or the services.
 #include <QAction>
 #include <QApplication>
+#include <utility>
 
 #include "files/settings.h"
 #include "files/view_options.h"
@@ -123,8 +124,9 @@ void Form2::DrawBoard() {
 
 // --- GameDialogs --------------------------------------------------------------------------
 
-void Form2::RunNewGameDialog() {
-    discora::RunNewGameDialog(*this, quitCaption_, this, &backdrop_);
+void Form2::OpenNewGameDialog(std::function<void()> begun) {
+    afterNewGame_ = std::move(begun);
+    newGameDialog_ = discora::OpenNewGameDialog(*this, quitCaption_, this, &backdrop_);
 }
 
 std::optional<std::string> Form2::OpenFileName(const FileDialogRequest& request) {
@@ -146,6 +148,12 @@ bool Form2::AskToQuitHeld() {
 
 void Form2::BeginGame(const NewGameChoice& choice) {
     TakeInput(g_, *this, Input::Command, [&] { discora::BeginGame(g_, *this, *this, choice); });
+}
+
+void Form2::NewGameDialogClosed() {
+    // As at the end of an input: what waited for the game, then the match takes up its job.
+    if (auto begun = std::exchange(afterNewGame_, {})) begun();
+    SettleMatch();
 }
 
 bool Form2::AnimateWindows() const {

@@ -22,12 +22,14 @@ class CountingHost : public NewGameHost, public AboutHost, public KeyboardHost {
   public:
     int begun = 0;
     int restored = 0;
+    int closed = 0;
     int quits = 0;
 
     // NewGameHost
     void BeginGame(const NewGameChoice&) override { ++begun; }
     bool AnimateWindows() const override { return true; }
     void RestoreGameWindow() override { ++restored; }
+    void NewGameDialogClosed() override { ++closed; }
     void QuitFromDialog() override { ++quits; }
     void PlayHoverSound() override {}
     void ShowHelp(int) override {}
@@ -78,6 +80,7 @@ TEST_F(ClosingSlideTest, DoubleClickOnBeginBeginsOneGame) {
     ASSERT_TRUE(GoneAfterEvents(dialog));
     EXPECT_EQ(host.begun, 1);
     EXPECT_EQ(host.restored, 1);
+    EXPECT_EQ(host.closed, 1) << "what waited for the game goes on once";
     EXPECT_EQ(host.quits, 0);
 }
 

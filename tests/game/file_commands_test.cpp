@@ -71,9 +71,14 @@ TEST_F(LoadSaveTest, LoadWithoutPlayerSettingsGoesThroughTheSetupBoard) {
     window.answers = {MsgResult::No};
     auto flow = Flow();
     LoadClick(flow);
-    // The setup board's OK takes the position into play through the new-game dialog.
+    // The setup board's OK takes the position into play through the new-game dialog; the load
+    // is finished (setup mode ended, the safety copy deleted) only once the player has begun.
     EXPECT_EQ(window.Only("new game dialog").size(), 1u);
+    EXPECT_EQ(g.SetupMode, kTrue);
+    EXPECT_TRUE(std::filesystem::exists(AutoSavePath(g)));
+    dialogs.Begin({});
     EXPECT_EQ(g.SetupMode, kFalse);
+    EXPECT_FALSE(std::filesystem::exists(AutoSavePath(g)));
     EXPECT_EQ(g.SuggestCount, 0);
     EXPECT_EQ(PictureOf(g.Board), PictureOf(BoardFromPicture(kOtherGameBoard)));
     EXPECT_EQ(g.Level, 3);
@@ -169,6 +174,7 @@ TEST_F(LoadSaveTest, FileNamedAtStartUpIsLoadedInPlaceOfTheNewGameDialog) {
         window.answers = {c.settings};
         auto flow = Flow();
         LoadFileAtStartUp(flow, path);
+        if (dialogs.NewGameDialogOpen()) dialogs.Begin({});
         EXPECT_TRUE(dialogs.fileRequests.empty());
         EXPECT_EQ(window.Only("message"), c.messages);
         EXPECT_EQ(window.Only("new game dialog").size(), c.newGameDialogs);

@@ -5,8 +5,8 @@
 
 #include "core/play.h"
 #include "game/input_gate.h"
-#include "game/new_game.h"
 #include "game/match.h"
+#include "game/new_game.h"
 #include "support/board_picture.h"
 #include "support/game_in_progress.h"
 
@@ -41,7 +41,8 @@ TEST_F(GameFlowTest, InputGate) {
         {"idle", P::PlayerToMove, kNoJob, true, true, true},
         {"a job posted", P::PlayerToMove, kComputerToMove, false, true, true},
         {"computer to move", P::ComputerThinking, kComputerToMove, false, true, true},
-        {"computer's square shown", P::ComputerSquareShown, kComputerSquareShown, false, true, true},
+        {"computer's square shown", P::ComputerSquareShown, kComputerSquareShown, false, true,
+         true},
         {"suggestion requested", P::SuggestionThinking, kSuggestionRequested, false, true, true},
         {"suggestion shown", P::SuggestionShown, kSuggestionShown, false, true, true},
         {"a move being played out", P::MovePlaying, kNoJob, false, false, true},
@@ -116,11 +117,14 @@ TEST_F(GameFlowTest, NewAsksDuringAGameAndNotAfterItsEnd) {
         window.answers = {c.answer};
         g.Board = StartBoard();
         g.SetupMode = kTrue;
-        dialogs.onNewGame = [&] {
-            BeginGame(g, window, controls, {.againstComputer = true, .blackStarts = true});
-        };
         auto flow = Flow();
         NewGameClick(flow);
+        EXPECT_EQ(dialogs.NewGameDialogOpen(), c.newGame);
+        if (c.newGame) {
+            dialogs.Begin([&] {
+                BeginGame(g, window, controls, {.againstComputer = true, .blackStarts = true});
+            });
+        }
         const auto messages = window.Only("message");
         EXPECT_EQ(messages.empty(), c.veil);
         EXPECT_EQ(window.Only("new game dialog").size(), c.newGame ? 1u : 0u);

@@ -8,9 +8,9 @@
 #include "files/game_file.h"
 #include "game/new_game.h"
 #include "game/setup_ok.h"
-#include "support/game_in_progress.h"
 #include "support/board_picture.h"
 #include "support/fake_dialogs.h"
+#include "support/game_in_progress.h"
 #include "support/recording_controls.h"
 #include "support/recording_window.h"
 #include "support/scratch_folder.h"
@@ -182,6 +182,7 @@ TEST_F(SetupBoardTest, CancelWithADamagedSafetyCopyStartsANewGame) {
                   "not be ReLoaded. The previous game is lost. Click OK to begin a new game."});
     EXPECT_EQ(Count("new game dialog"), 1);
     EXPECT_EQ(g.SetupMode, kFalse);
+    dialogs.Begin({});
     EXPECT_FALSE(SafetyCopyExists());
 }
 
@@ -211,6 +212,7 @@ TEST_F(SetupBoardTest, FreshGameWithoutTheWindowDeletesTheSafetyCopyAndClosesBot
         return std::find(window.log.begin(), window.log.end(), line) - window.log.begin();
     };
     EXPECT_LT(at("setup board closed"), at("new game dialog"));
+    dialogs.Begin({});
     EXPECT_FALSE(SafetyCopyExists());
     EXPECT_TRUE(window.Only("message").empty());
 }
@@ -281,14 +283,15 @@ TEST_F(SetupBoardTest, OkPlaysFromTheComposedPosition) {
         g.SuggestCount = 7;
         g.SetupMode = kTrue;
         window.Clear();
-        dialogs.onNewGame = [&] {
-            EXPECT_EQ(g.SetupMode, kTrue);
-            BeginGame(g, window, controls,
-                      {.againstComputer = false, .blackStarts = c.blackStarts});
-        };
         auto flow = Flow();
         ASSERT_EQ(WriteGameFile(g, folder / "current.sav"), kTrue);
         EXPECT_TRUE(SetupBoardOk(flow));
+        // Play resumes only once the player has begun in the new-game dialog.
+        EXPECT_EQ(g.SetupMode, kTrue);
+        dialogs.Begin([&] {
+            BeginGame(g, window, controls,
+                      {.againstComputer = false, .blackStarts = c.blackStarts});
+        });
         EXPECT_EQ(PictureOf(g.Board), c.board);  // no starting counters added
         EXPECT_EQ(window.Only("message"), c.messages);
         EXPECT_EQ(g.CurPlayer, c.sideAfter);

@@ -9,14 +9,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "dialogs/new_game_dialog.h"
 #include "files/private_folder.h"
 #include "monkey/invariants.h"
 #include "monkey/saved_games.h"
 #include "monkey/virtual_clock.h"
 #include "platform/game_clock.h"
 #include "platform/help_window.h"
-#include "support/open_window.h"
 #include "ui/backdrop.h"
 #include "ui/game_form.h"
 
@@ -113,8 +111,7 @@ void Monkey::StartProgram() {
 
 bool Monkey::EndProgram() {
     // The fake's EndProgram returns, where the real one never does: the handlers still on the
-    // stack run out first. A new-game dialog they wait for is put away.
-    if (Form3* dialog = OpenWindow<Form3>()) dialog->hide();
+    // stack run out first.
     const bool atRest = depth_ == 1 && QThread::currentThread()->loopLevel() == 1 && !loading_;
     if (!atRest) {
         if (++ticksToRest_ > kMostTicksToRest) Broken("the program does not come to rest");

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game_dialogs.h"
@@ -11,19 +14,28 @@
 namespace discora::test {
 
 // Dialogs answered from a script: file dialogs take the next scripted path (cancelled when the
-// script is empty); the new-game dialog writes "new game dialog" into the shared log and runs
-// onNewGame, which plays the player's part.
+// script is empty); the new-game dialog writes "new game dialog" into the shared log and stays
+// open until the test begins a game with Begin.
 class FakeDialogs : public GameDialogs {
   public:
     explicit FakeDialogs(std::vector<std::string>& log) : log_(log) {}
 
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<FileDialogRequest> fileRequests;
-    std::function<void()> onNewGame;
 
-    void RunNewGameDialog() override {
+    void OpenNewGameDialog(std::function<void()> begun) override {
         log_.push_back("new game dialog");
-        if (onNewGame) onNewGame();
+        newGameOpen_ = true;
+        begun_ = std::move(begun);
+    }
+    bool NewGameDialogOpen() const { return newGameOpen_; }
+    // The player's Begin: beginGame plays the dialog's part (BeginGame with the choices), then
+    // the dialog goes and what waited for it runs.
+    void Begin(const std::function<void()>& beginGame) {
+        ASSERT_TRUE(newGameOpen_) << "no new-game dialog is open";
+        newGameOpen_ = false;
+        if (beginGame) beginGame();
+        if (auto begun = std::exchange(begun_, {})) begun();
     }
     std::optional<std::string> OpenFileName(const FileDialogRequest& request) override {
         return NextFile(request);
@@ -42,6 +54,8 @@ class FakeDialogs : public GameDialogs {
     }
 
     std::vector<std::string>& log_;
+    bool newGameOpen_ = false;
+    std::function<void()> begun_;
 };
 
 }  // namespace discora::test

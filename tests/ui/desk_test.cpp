@@ -49,12 +49,12 @@ TEST_F(DeskTest, EveryWindowStandsOnTheDeskAtItsPlace) {
     EXPECT_TRUE(backdrop->windowState() & Qt::WindowFullScreen);
     EXPECT_EQ(backdrop->geometry(), QGuiApplication::primaryScreen()->geometry());
 
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         ExpectCentredOnTheDesk(&dialog, "new-game dialog");
         EXPECT_EQ(dialog.size(), QSize(Px(5820), Px(3315)));
         EXPECT_FALSE(form->isVisible()) << "the game window is out of sight meanwhile";
     });
-    form->Load();
     ExpectCentredOnTheDesk(form.get(), "game window");
     EXPECT_EQ(form->windowTitle(), "Discora");
     EXPECT_EQ(form->contentsMargins(), FrameMargins(FrameLook::Caption));
@@ -76,11 +76,11 @@ TEST_F(DeskTest, CloseRequestGoesToTheWindowWithTheKeys) {
     // On the new-game dialog it is the Quit button: declined, the dialog stays.
     services.answers = {MsgResult::No};
     bool dialogStayed = false;
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         EXPECT_FALSE(backdrop->close());
         dialogStayed = dialog.isVisible();
     });
-    form->Load();
     EXPECT_TRUE(dialogStayed);
     EXPECT_EQ(services.Messages(), std::vector<std::string>{kQuitQuestion});
 

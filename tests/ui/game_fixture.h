@@ -39,20 +39,18 @@ inline Form3* OpenNewGameDialog() {
     return OpenWindow<Form3>();
 }
 
-// Answers the new-game dialog as soon as it is open.
-inline void AnswerNewGameDialog(DialogChoice choice, std::function<void(Form3&)> inspect = {}) {
-    QTimer::singleShot(0, [choice, inspect] {
-        Form3* dialog = OpenNewGameDialog();
-        if (!dialog) {
-            AnswerNewGameDialog(choice, inspect);
-            return;
-        }
-        if (inspect) inspect(*dialog);
-        dialog->mode[choice.againstComputer ? 0 : 1]->click();
-        dialog->plyr[choice.blackStarts ? 1 : 0]->click();
-        if (choice.againstComputer) dialog->clr[choice.userBlack ? 1 : 0]->click();
-        dialog->BeginClick();
-    });
+// The player's part in the open new-game dialog: the choices, then Begin. inspect sees the
+// dialog first. With Animate Windows on, the dialog is still sliding away when this returns.
+inline void BeginNewGame(DialogChoice choice = {}, std::function<void(Form3&)> inspect = {}) {
+    Form3* dialog = OpenNewGameDialog();
+    ASSERT_NE(dialog, nullptr) << "no new-game dialog is open";
+    // The player answers once the dialog stands on the desk with the keys.
+    ASSERT_TRUE(WaitUntil([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
+    if (inspect) inspect(*dialog);
+    dialog->mode[choice.againstComputer ? 0 : 1]->click();
+    dialog->plyr[choice.blackStarts ? 1 : 0]->click();
+    if (choice.againstComputer) dialog->clr[choice.userBlack ? 1 : 0]->click();
+    dialog->BeginClick();
 }
 
 // A game window on a private folder, with fake services. The settings file it reads at start
@@ -94,8 +92,8 @@ class GameWindowTest : public ::testing::Test {
     }
 
     void StartGame(DialogChoice choice = {}) {
-        AnswerNewGameDialog(choice);
         form->Load();
+        BeginNewGame(choice);
     }
 
     // The first legal square of the side to move, in scan order; 0 when it has none.

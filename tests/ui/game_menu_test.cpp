@@ -28,8 +28,8 @@ TEST_F(GameWindowTest, NewConfirmedStartsAFreshGameAndDropsTheSafetyCopy) {
     ASSERT_TRUE(WaitUntil([&] { return IdleForPlayer(); }));
     std::ofstream(dir + "/current.sav") << "left over";
     services.answers = {MsgResult::Ok};
-    AnswerNewGameDialog({.againstComputer = false});
     form->action(Menu::New)->trigger();
+    BeginNewGame({.againstComputer = false});
     EXPECT_EQ(game.GameMode, 0);
     EXPECT_EQ(form->whiteScoreText(), "2");
     EXPECT_EQ(form->blackScoreText(), "2");
@@ -42,8 +42,8 @@ TEST_F(GameWindowTest, NewAfterTheEndAsksNothing) {
     form->ShowGameOverVeil(true);
     form->EnableSuggestMove(false);
     const auto messagesBefore = services.Messages().size();
-    AnswerNewGameDialog({});
     form->action(Menu::New)->trigger();
+    BeginNewGame({});
     EXPECT_EQ(services.Messages().size(), messagesBefore);
     EXPECT_FALSE(form->veilShown());
     EXPECT_TRUE(form->action(Menu::SuggestMove)->isEnabled());
@@ -79,8 +79,8 @@ TEST_F(GameWindowTest, QuitDeclinedThenConfirmed) {
     Form1 nextBackdrop;
     nextBackdrop.Load();
     Form2 restarted(next, otherServices, nextBackdrop);
-    AnswerNewGameDialog({});
     restarted.Load();
+    BeginNewGame({});
     EXPECT_EQ(next.Level, 3);
     EXPECT_TRUE(restarted.action(Menu::Level3)->isChecked());
     EXPECT_FALSE(restarted.action(Menu::Level1)->isChecked());

@@ -74,7 +74,8 @@ TEST_F(HelpEntriesTest, HelpOpensWhileTheComputerThinks) {
 
 TEST_F(HelpEntriesTest, NewGameDialogIconAndF1OpenItsTopic) {
     QString byIcon, byKey;
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         QTest::mouseClick(dialog.Command3, Qt::LeftButton, {}, QPoint(5, 5));
         byIcon = ShownPage();
         help->close();
@@ -82,7 +83,6 @@ TEST_F(HelpEntriesTest, NewGameDialogIconAndF1OpenItsTopic) {
         byKey = ShownPage();
         EXPECT_TRUE(dialog.isVisible()) << "the dialog waits for the player meanwhile";
     });
-    form->Load();
     EXPECT_EQ(byIcon, "Starting a new game");
     EXPECT_EQ(byKey, "Starting a new game");
 }

@@ -29,8 +29,8 @@ TEST_F(GameWindowTest, TheGameWindowComesBackWithTheNewGamesScores) {
     ScoresWhenShown watch;
     watch.form = form.get();
     form->installEventFilter(&watch);
-    AnswerNewGameDialog({});
     form->action(Menu::New)->trigger();
+    BeginNewGame({});
     form->removeEventFilter(&watch);
     ASSERT_EQ(watch.shown.size(), 1u);
     EXPECT_EQ(watch.shown[0].first, "2");

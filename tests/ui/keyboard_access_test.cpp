@@ -67,13 +67,13 @@ class KeyboardAccessTest : public GameWindowTest {};
 
 TEST_F(KeyboardAccessTest, EveryDialogButtonIsAPushButtonTabReaches) {
     QAccessible::Role dialogRole = QAccessible::NoRole;
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         dialogRole = RoleOf(&dialog);
         ExpectPushButton(dialog.okbtn, "Begin");
         ExpectPushButton(dialog.extbtn, "Quit");
         ExpectPushButton(dialog.Command3, "Help");
     });
-    form->Load();
     EXPECT_EQ(dialogRole, QAccessible::Dialog);
 
     form->action(Menu::RunTutor)->trigger();
@@ -82,8 +82,8 @@ TEST_F(KeyboardAccessTest, EveryDialogButtonIsAPushButtonTabReaches) {
     ExpectPushButton(form->tutor()->Command2, "Close");
     // Closed before its end, the tutor asks and then opens a new game.
     services.answers = {MsgResult::Yes};
-    AnswerNewGameDialog({});
     form->tutor()->Command2->click();
+    BeginNewGame({});
 
     form->action(Menu::SetupBoard)->trigger();
     SetupBoard* setup = form->setupBoard();
@@ -126,7 +126,8 @@ TEST_F(KeyboardAccessTest, NewGameDialogByKeysOnly) {
         QStringList buttonsVisited;
         bool tabLeftTheDialog = false;
         bool stayedAfterQuit = false;
-        AnswerNewGameDialog({}, [&](Form3& dialog) {
+        form->Load();
+        BeginNewGame({}, [&](Form3& dialog) {
             for (QWidget* visited : TabOrderFrom(dialog.mode[0])) {
                 tabLeftTheDialog |= !dialog.isAncestorOf(visited);
                 if (auto* button = qobject_cast<LabelButton*>(visited))
@@ -140,7 +141,6 @@ TEST_F(KeyboardAccessTest, NewGameDialogByKeysOnly) {
             dialog.okbtn->setFocus(Qt::TabFocusReason);
             QTest::keyClick(dialog.okbtn, c.key);
         });
-        form->Load();
         EXPECT_FALSE(tabLeftTheDialog);
         EXPECT_EQ(buttonsVisited, QStringList({"Help", "Begin", "Quit"}));
         EXPECT_TRUE(stayedAfterQuit);
@@ -206,7 +206,8 @@ TEST_F(KeyboardAccessTest, TutorsNextByKeys) {
 
 TEST_F(KeyboardAccessTest, PressActionPressesAndADisabledButtonDoesNot) {
     QString began;
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         dialog.mode[1]->click();
         dialog.okbtn->setEnabled(false);
         QAccessibleInterface* begin = QAccessible::queryAccessibleInterface(dialog.okbtn);
@@ -216,7 +217,6 @@ TEST_F(KeyboardAccessTest, PressActionPressesAndADisabledButtonDoesNot) {
         dialog.okbtn->setEnabled(true);
         begin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     });
-    form->Load();
     EXPECT_TRUE(began.isEmpty()) << began.toStdString();
     EXPECT_EQ(game.GameMode, 0) << "the press action began the chosen game";
     EXPECT_EQ(OpenNewGameDialog(), nullptr);

@@ -43,8 +43,8 @@ TEST_F(GameWindowTest, LoadWithoutSettingsOpensTheNewGameDialogOnTheFilesBoard) 
     ASSERT_EQ(WriteGameFile(other, path), kTrue);
     services.fileAnswers = {path};
     services.answers = {MsgResult::No};
-    AnswerNewGameDialog({.againstComputer = false, .blackStarts = false});
     form->action(Menu::Load)->trigger();
+    BeginNewGame({.againstComputer = false, .blackStarts = false});
     EXPECT_EQ(PictureOf(game.Board), PictureOf(other.Board));  // no starting counters added
     EXPECT_EQ(game.GameMode, 0);
     EXPECT_EQ(game.CurPlayer, 1);

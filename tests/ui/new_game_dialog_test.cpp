@@ -57,7 +57,8 @@ TEST_F(GameWindowTest, ComputerOpensOnTheTimer) {
 
 TEST_F(GameWindowTest, PlayerVsPlayerDisablesTheColourChoice) {
     bool checked = false;
-    AnswerNewGameDialog({.againstComputer = false}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({.againstComputer = false}, [&](Form3& dialog) {
         EXPECT_TRUE(dialog.Frame3->isEnabled());
         dialog.mode[1]->click();
         EXPECT_FALSE(dialog.Frame3->isEnabled());
@@ -80,12 +81,12 @@ TEST_F(GameWindowTest, PlayerVsPlayerDisablesTheColourChoice) {
         EXPECT_TRUE(dialog.clr[1]->isEnabled());
         checked = true;
     });
-    form->Load();
     EXPECT_TRUE(checked);
 }
 
 TEST_F(GameWindowTest, HoverTextsColoursAndSound) {
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         auto move = [](QWidget* w) {
             QMouseEvent event(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)),
                               Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -111,12 +112,12 @@ TEST_F(GameWindowTest, HoverTextsColoursAndSound) {
         move(dialog.okbtn);
         EXPECT_EQ(std::count(services.log.begin(), services.log.end(), "effect hover.trb"), 3);
     });
-    form->Load();
 }
 
 TEST_F(GameWindowTest, QuitFromTheDialogAsksFirst) {
     services.answers = {MsgResult::No, MsgResult::Yes};
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         dialog.QuitClick();
         EXPECT_FALSE(services.ended);
         EXPECT_FALSE(backdrop->dimmed());
@@ -125,7 +126,6 @@ TEST_F(GameWindowTest, QuitFromTheDialogAsksFirst) {
         EXPECT_TRUE(services.ended);
         EXPECT_TRUE(backdrop->dimmed());
     });
-    form->Load();
     EXPECT_EQ(services.Messages(),
               (std::vector<std::string>(2,
                                         "message exclamation [Discora - Confirm Quit] Are "
@@ -140,7 +140,8 @@ TEST_F(GameWindowTest, ReturnBeginsAndEscapeQuitsWithItsQuestion) {
         services.log.clear();
         services.answers = {MsgResult::No};
         bool stayed = false;
-        AnswerNewGameDialog({.againstComputer = true}, [&](Form3& dialog) {
+        form->Load();
+        BeginNewGame({.againstComputer = true}, [&](Form3& dialog) {
             QTest::keyClick(dialog.mode[0], Qt::Key_Escape);
             stayed = dialog.isVisible();
             // Player vs Player, then the key: the game it begins is that one, not the
@@ -148,7 +149,6 @@ TEST_F(GameWindowTest, ReturnBeginsAndEscapeQuitsWithItsQuestion) {
             dialog.mode[1]->click();
             QTest::keyClick(dialog.mode[1], enter);
         });
-        form->Load();
         EXPECT_TRUE(stayed) << "Escape's question answered No keeps the dialog";
         EXPECT_EQ(services.Messages(),
                   std::vector<std::string>{"message exclamation [Discora - Confirm Quit] Are you "
@@ -162,25 +162,27 @@ TEST_F(GameWindowTest, ReturnBeginsAndEscapeQuitsWithItsQuestion) {
 TEST_F(GameWindowTest, SlidingDialogKeepsQuitDisabledUntilItHasGone) {
     game.AnimWindows = kTrue;
     std::vector<bool> quitEnabledDuringSlide;
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         // LoadSettings has run by now; switch the slide on for this dialog.
         game.AnimWindows = kTrue;
         QTimer::singleShot(
             60, [&, d = &dialog] { quitEnabledDuringSlide.push_back(d->extbtn->isEnabled()); });
     });
-    form->Load();
+    EXPECT_FALSE(form->isVisible()) << "the game window comes back once the dialog has gone";
+    ASSERT_TRUE(WaitUntil([] { return OpenNewGameDialog() == nullptr; }));
+    EXPECT_TRUE(form->isVisible());
     ASSERT_FALSE(quitEnabledDuringSlide.empty());
     EXPECT_FALSE(quitEnabledDuringSlide.front());
-    EXPECT_EQ(OpenNewGameDialog(), nullptr);
 }
 
 TEST_F(GameWindowTest, QuitCaptionGainsItsAccessKeyAfterStartUp) {
     QString first, second;
-    AnswerNewGameDialog({}, [&](Form3& dialog) { first = dialog.extbtn->caption(); });
     form->Load();
+    BeginNewGame({}, [&](Form3& dialog) { first = dialog.extbtn->caption(); });
     services.answers = {MsgResult::Ok};
-    AnswerNewGameDialog({}, [&](Form3& dialog) { second = dialog.extbtn->caption(); });
     form->action(Menu::New)->trigger();
+    BeginNewGame({}, [&](Form3& dialog) { second = dialog.extbtn->caption(); });
     EXPECT_EQ(first, "Quit");
     EXPECT_EQ(second, " &Quit");
 }

@@ -2,6 +2,7 @@
 // passed on by a second start to the running game; and Ctrl+Q, the desktop's quit key.
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
 
 #include "dialogs/setup_board_dialog.h"
 #include "files/game_file.h"
@@ -34,10 +35,7 @@ class SavedGameFromOutside : public GameWindowTest {
 
 TEST_F(SavedGameFromOutside, NamedAtStartUpItIsInPlayWithoutTheNewGameDialog) {
     const std::string path = SavedGame();
-    bool dialogSeen = false;
-    QTimer::singleShot(0, [&] { dialogSeen = OpenNewGameDialog() != nullptr; });
     form->Load(path);
-    EXPECT_FALSE(dialogSeen);
     EXPECT_EQ(OpenNewGameDialog(), nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(PictureOf(game.Board), PictureOf(BoardFromPicture(kOtherGameBoard)));
@@ -45,6 +43,32 @@ TEST_F(SavedGameFromOutside, NamedAtStartUpItIsInPlayWithoutTheNewGameDialog) {
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], "message information [Discora - Load File] Load success.");
+}
+
+// Named at start-up but damaged: the load's error, then the new-game dialog, which holds back
+// what follows the first game's Begin (the game window, the music), and a file passed on
+// meanwhile is refused.
+TEST_F(SavedGameFromOutside, DamagedAtStartUpItLeadsToTheNewGameDialog) {
+    services.midiOutput = true;
+    const std::string bad = dir + "/bad.dsc";
+    std::ofstream(bad) << "nonsense";
+    services.answers = {MsgResult::Yes};
+    form->Load(bad);
+    EXPECT_EQ(Messages().back(),
+              "message critical [Discora - Load File Error] The game file could not be loaded.");
+    ASSERT_NE(OpenNewGameDialog(), nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(services.music.log.empty());
+    const std::size_t before = services.log.size();
+    EXPECT_FALSE(form->LoadFileFromOutside(SavedGame()));
+    EXPECT_EQ(services.log.size(), before) << "nothing asked while the dialog is open";
+
+    BeginNewGame({.againstComputer = false});
+    EXPECT_EQ(OpenNewGameDialog(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(game.GameMode, 0);
+    EXPECT_EQ(form->blackScoreText(), "2");
+    EXPECT_EQ(services.music.log, std::vector<std::string>{"play discora1.mid"});
 }
 
 TEST_F(SavedGameFromOutside, PassedOnToTheRunningGameOnlyWhileLoadGameCouldBeChosen) {
@@ -88,8 +112,9 @@ TEST_F(SavedGameFromOutside, ANameThatIsNotAbsoluteFailsAsABadFile) {
         EXPECT_TRUE(form->LoadFileFromOutside(name));
         const auto messages = Messages();
         ASSERT_GE(messages.size(), 2u);
-        EXPECT_EQ(messages[1],
-                  "message critical [Discora - Load File Error] The game file could not be loaded.");
+        EXPECT_EQ(
+            messages[1],
+            "message critical [Discora - Load File Error] The game file could not be loaded.");
         EXPECT_EQ(PictureOf(game.Board), before) << "the game in progress came back";
         services.log.clear();
     }
@@ -101,13 +126,13 @@ TEST_F(SavedGameFromOutside, CtrlQAsksTheQuitQuestionInTheNewGameDialog) {
     services.onMessage = [&](const std::string& text) {
         asked = asked || text == "Are you sure you want to quit?";
     };
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         services.answers = {MsgResult::No};
         QTest::keyClick(dialog.mode[0], Qt::Key_Q, Qt::ControlModifier);
         EXPECT_TRUE(asked);
         EXPECT_TRUE(dialog.isVisible()) << "No: the dialog goes on";
     });
-    form->Load();
     EXPECT_TRUE(asked);
 }
 

@@ -111,8 +111,8 @@ TEST_F(SetupBoardWindowTest, OkPlaysTheComposedPositionAndKeepsTheSafetyCopy) {
     SetupBoard* setup = OpenSetupBoard();
     ASSERT_NE(setup, nullptr);
     setup->Command7->click();
-    AnswerNewGameDialog({.againstComputer = false, .blackStarts = false});
     setup->Command1->click();
+    BeginNewGame({.againstComputer = false, .blackStarts = false});
     EXPECT_EQ(form->setupBoard(), nullptr);
     EXPECT_EQ(game.SetupMode, kFalse);
     EXPECT_EQ(game.SuggestCount, 0);
@@ -162,8 +162,8 @@ TEST_F(SetupBoardWindowTest, OpeningOnAFinishedGameHidesTheVeil) {
     ASSERT_NE(setup, nullptr);
     setup->Command3->click();
     setup->Command4->click();
-    AnswerNewGameDialog({});
     setup->Command1->click();  // white only: over at once
+    BeginNewGame({});
     ASSERT_TRUE(form->veilShown());
     EXPECT_EQ(services.Messages().back(), "message information [Discora] White wins...Game Over.");
     ASSERT_NE(OpenSetupBoard(), nullptr);

@@ -39,9 +39,9 @@ class ThinkingTest : public GameWindowTest {
     // The computer (black) opens at Master with the slow engine; returns when it thinks.
     void StartThinking() {
         form->search().SetEngine(engine.Search());
-        AnswerNewGameDialog({.blackStarts = true, .userBlack = false},
-                            [this](Form3&) { game.Level = kMaster; });
         form->Load();
+        BeginNewGame({.blackStarts = true, .userBlack = false},
+                     [this](Form3&) { game.Level = kMaster; });
         ASSERT_TRUE(WaitUntil([&] { return engine.started == 1; }));
     }
     int Counters(Cell cell) const {
@@ -88,8 +88,8 @@ TEST_F(ThinkingTest, ANewGameStopsTheThinkingAndItsAnswerIsNeverPlayed) {
     StartThinking();
     // A new game in which the computer opens again.
     services.answers = {MsgResult::Ok};
-    AnswerNewGameDialog({.blackStarts = true, .userBlack = false});
     form->action(Menu::New)->trigger();
+    BeginNewGame({.blackStarts = true, .userBlack = false});
     ASSERT_TRUE(WaitUntil([&] { return engine.cancelled == 1; }));
     ASSERT_TRUE(WaitUntil([&] { return engine.started == 2; }));
 
@@ -114,8 +114,8 @@ TEST_F(ThinkingTest, AnAnswerDuringAQuestionBoxWaitsForTheBox) {
         {"Quit", [this] { QTest::keyClick(form.get(), Qt::Key_Escape); }, MsgResult::No},
     };
     form->search().SetEngine(engine.Search());
-    AnswerNewGameDialog({}, [this](Form3&) { game.Level = kMaster; });  // the player black
     form->Load();
+    BeginNewGame({}, [this](Form3&) { game.Level = kMaster; });  // the player black
     for (const Question& q : questions) {
         ClickSquare(FirstLegalSquare());
         ASSERT_TRUE(WaitUntil([&] { return game.Phase == MatchPhase::ComputerThinking; }));
@@ -132,7 +132,8 @@ TEST_F(ThinkingTest, AnAnswerDuringAQuestionBoxWaitsForTheBox) {
             bool passed = false;
             QTimer::singleShot(0, form.get(), [&] { passed = true; });
             EXPECT_TRUE(WaitUntil([&] { return passed; })) << q.what;
-            answeredUnderTheBox = PictureOf(game.Board) != board || game.TimerJob != kComputerToMove;
+            answeredUnderTheBox =
+                PictureOf(game.Board) != board || game.TimerJob != kComputerToMove;
         };
         services.answers = {q.goOn};
         q.ask();
@@ -166,8 +167,8 @@ class ThinkingEndedTest : public ThinkingTest, public ::testing::WithParamInterf
 
 TEST_P(ThinkingEndedTest, TheThinkingEndsAndItsAnswerIsNeverPlayed) {
     form->search().SetEngine(engine.Search());
-    AnswerNewGameDialog({}, [this](Form3&) { game.Level = kMaster; });  // the player black
     form->Load();
+    BeginNewGame({}, [this](Form3&) { game.Level = kMaster; });  // the player black
     saved = dir + "/opening.dsc";
     services.fileAnswers = {saved};
     Trigger(Menu::Save);
@@ -203,6 +204,20 @@ void LoadGame(ThinkingEndedTest& t) {
     t.services.answers = {MsgResult::Yes};
     t.Trigger(Menu::Load);
 }
+// Without the player's settings the loaded board goes through the setup board's OK and the
+// new-game dialog; the thinking has ended before "Load success." shows the new board.
+void LoadGameWithoutSettings(ThinkingEndedTest& t) {
+    t.services.fileAnswers = {t.saved};
+    t.services.answers = {MsgResult::No};
+    bool thinkingAtSuccess = true;
+    t.services.onMessage = [&](const std::string& text) {
+        if (text == "Load success.") thinkingAtSuccess = t.form->search().Running();
+    };
+    t.Trigger(Menu::Load);
+    t.services.onMessage = {};
+    EXPECT_FALSE(thinkingAtSuccess);
+    BeginNewGame();
+}
 void PasteGame(ThinkingEndedTest& t) {
     QApplication::clipboard()->setText("f5d6");
     t.Trigger(Menu::PasteGame);
@@ -215,13 +230,13 @@ void Quit(ThinkingEndedTest& t) {
     EXPECT_TRUE(t.services.ended);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ThinkingEndedTest,
-                         ::testing::Values(EndingCommand{"Undo", UndoMove},
-                                           EndingCommand{"Load", LoadGame},
-                                           EndingCommand{"Paste", PasteGame},
-                                           EndingCommand{"Tutor", RunTutor},
-                                           EndingCommand{"Quit", Quit}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ThinkingEndedTest,
+    ::testing::Values(EndingCommand{"Undo", UndoMove}, EndingCommand{"Load", LoadGame},
+                      EndingCommand{"LoadWithoutSettings", LoadGameWithoutSettings},
+                      EndingCommand{"Paste", PasteGame}, EndingCommand{"Tutor", RunTutor},
+                      EndingCommand{"Quit", Quit}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace discora::test

@@ -195,7 +195,8 @@ TEST_P(TranslatedUiTest, TheMenusHaveUniqueAccessKeysAndShowTheLanguage) {
 }
 
 TEST_P(TranslatedUiTest, NothingIsClippedInTheGameWindowAndTheNewGameDialog) {
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         ExpectWhole(&dialog, "new-game dialog");
         EXPECT_EQ(ClippedInLabel(dialog.status,
                                  {Tr("discora::Form3", "Choose options and click 'OK' to begin."),
@@ -207,7 +208,6 @@ TEST_P(TranslatedUiTest, NothingIsClippedInTheGameWindowAndTheNewGameDialog) {
                                   Tr("discora::Form3", "Quit Discora")}),
                   "");
     });
-    form->Load();
     ExpectWhole(form.get(), "game window");
     auto* status = form->findChild<QLabel*>("Status");
     ASSERT_NE(status, nullptr);

@@ -28,8 +28,8 @@ TEST_F(GameWindowTest, TenSuggestionsThenRefusal) {
 
     // A new game keeps the count.
     services.answers = {MsgResult::Ok};
-    AnswerNewGameDialog({});
     form->action(Menu::New)->trigger();
+    BeginNewGame({});
     EXPECT_EQ(game.SuggestCount, 10);
 }
 
@@ -85,8 +85,8 @@ TEST_F(GameWindowTest, NewDuringTheComputersPauseDropsTheShownMove) {
     std::function<void()> poll = [&] {
         if (game.Phase == MatchPhase::ComputerSquareShown) {
             services.answers = {MsgResult::Ok};
-            AnswerNewGameDialog({.againstComputer = false});
             form->action(Menu::New)->trigger();
+            BeginNewGame({.againstComputer = false});
             newGameStarted = true;
             return;
         }

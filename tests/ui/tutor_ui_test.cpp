@@ -217,8 +217,8 @@ TEST_F(TutorWindowTest, WalkFromTheWelcomeToClose) {
     EXPECT_EQ(form->blackScoreText(), "6");
 
     const std::size_t messages = services.Messages().size();
-    AnswerNewGameDialog({});
     Press(tutor->Command2);  // after the last text: no question
+    BeginNewGame({});
     EXPECT_EQ(services.Messages().size(), messages);
     EXPECT_EQ(form->tutor(), nullptr);
     EXPECT_EQ(game.TutorState, TutorMode::Off);
@@ -306,8 +306,8 @@ TEST_F(TutorWindowTest, CloseAsksBeforeTheEndAndGivesTheGameBack) {
     EXPECT_EQ(services.Messages().back(),
               "message exclamation [Discora - Tutor] Are you sure you want to close the tutor?");
     ASSERT_EQ(form->tutor(), tutor);
-    AnswerNewGameDialog({.againstComputer = false});
     Press(tutor->Command2);  // Yes by default
+    BeginNewGame({.againstComputer = false});
     EXPECT_EQ(form->tutor(), nullptr);
     EXPECT_EQ(game.GameMode, 0);
     EXPECT_EQ(form->pos(), gamePlace);

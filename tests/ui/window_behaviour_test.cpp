@@ -14,11 +14,11 @@ const std::string kQuitQuestion =
 TEST_F(GameWindowTest, CloseRequestOnTheNewGameDialogIsItsQuitButton) {
     services.answers = {MsgResult::No};
     bool stillOpen = false;
-    AnswerNewGameDialog({}, [&](Form3& dialog) {
+    form->Load();
+    BeginNewGame({}, [&](Form3& dialog) {
         EXPECT_FALSE(dialog.close()) << "the close request is refused";
         stillOpen = dialog.isVisible();
     });
-    form->Load();
     EXPECT_EQ(services.Messages(), std::vector<std::string>{kQuitQuestion});
     EXPECT_TRUE(stillOpen) << "declined: the dialog stays for the player";
     EXPECT_FALSE(services.ended);
@@ -26,8 +26,8 @@ TEST_F(GameWindowTest, CloseRequestOnTheNewGameDialogIsItsQuitButton) {
 
     // Confirmed, the program ends from the dialog as from its Quit button.
     services.answers = {MsgResult::Ok, MsgResult::Yes};
-    AnswerNewGameDialog({}, [&](Form3& dialog) { dialog.close(); });
     form->action(Menu::New)->trigger();
+    BeginNewGame({}, [&](Form3& dialog) { dialog.close(); });
     EXPECT_TRUE(services.ended);
 }
 

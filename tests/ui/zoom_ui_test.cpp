@@ -307,8 +307,8 @@ TEST_F(ZoomTest, ToolWindowsStandBesideTheGameWindowAtASmallerStepWhereNeeded) {
 
         // Closed, it gives the game window back its step and its place.
         if (c.tool == Menu::RunTutor) {
-            AnswerNewGameDialog({.againstComputer = false});
             QTest::mouseClick(form->tutor()->Command2, Qt::LeftButton);  // Yes by default
+            BeginNewGame({.againstComputer = false});
         } else {
             QTest::mouseClick(form->setupBoard()->Command2, Qt::LeftButton);  // Cancel
         }
@@ -333,8 +333,8 @@ TEST_F(ZoomTest, TheTutorGivesTheZoomedWindowBackAboutItsCentre) {
     EXPECT_TRUE(OnTheDesk(*form));
     EXPECT_TRUE(OnTheDesk(*tutor));
     EXPECT_FALSE(form->geometry().intersects(tutor->geometry()));
-    AnswerNewGameDialog({});
     QTest::mouseClick(tutor->Command2, Qt::LeftButton);  // Yes by default
+    BeginNewGame({});
     ASSERT_EQ(form->tutor(), nullptr);
     EXPECT_LE((form->geometry().center() - centre).manhattanLength(), 2);
 }
