@@ -36,6 +36,8 @@ bool TutorMayStart(GameFlow& flow) {
 
 void TutorSession::Load() {
     GameState& g = flow_.g;
+    // First, so that the board's marks are off from the first refresh on.
+    g.TutorState = TutorMode::Scripted;
     g.Board.Fill(Cell::Empty);
     panel_.EnableWizard(false);
     g.GameMode = 0;
@@ -52,7 +54,6 @@ void TutorSession::Load() {
     // The move list starts afresh with the lesson's board.
     StartHistory(g);
     flow_.controls.DrawBoard();
-    g.TutorState = TutorMode::Scripted;
     CountCounters(g, &flow_.window, kTrue);
     step_ = 0;
     panel_.SetText(Tr("Tutor", kTutorWelcome));

@@ -35,15 +35,6 @@
 
 namespace discora {
 
-namespace {
-
-// The help topic each entry of the Help menu opens: the contents, Hints & Tactics, the licence.
-int HelpTopicOf(Menu item) {
-    return item == Menu::HintsTactics ? 10 : item == Menu::License ? 6 : 0;
-}
-
-}  // namespace
-
 Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     : QMainWindow(&backdrop),
       g_(game),
@@ -83,10 +74,9 @@ Form2::Form2(GameState& game, Services& services, Form1& backdrop)
     menus_ = new GameMenus(menuBar(), this);
     LayOutContent(kActualSize);
 
-    connect(board_, &BoardView::squareClicked, this, [this](int index) { SquareClick(index); });
-    connect(board_, &BoardView::squareDoubleClicked, this, [this](int index) {
-        TakeInput(g_, *this, Input::Move, [&] { match_.GridDblClick(index); });
-    });
+    connect(board_, &BoardView::squareClicked, this, &Form2::SquareClick);
+    connect(board_, &BoardView::squareDoubleClicked, this, &Form2::SquareDoubleClick);
+    RouteMenus();
     connect(menus_, &GameMenus::triggered, this, &Form2::OnMenu);
 
     qApp->installEventFilter(this);
@@ -143,105 +133,81 @@ const QWidget* Form2::board() const {
 
 // --- routing ------------------------------------------------------------------------------
 
+void Form2::RouteMenus() {
+    const auto level = [this](int chosen) { return [this, chosen] { LevelClick(chosen); }; };
+    // The help topics: the contents, Hints & Tactics, the licence.
+    const auto help = [this](int topic) { return [this, topic] { ShowHelp(topic); }; };
+    const auto option = [this](Menu item, std::int16_t GameState::*flag) {
+        return [this, item, flag] { g_.*flag = menus_->IsChecked(item) ? kTrue : kFalse; };
+    };
+    const auto history = [this](Menu item) { return [this, item] { HistoryMenu(item); }; };
+    const auto zoom = [this](Menu item) { return [this, item] { ZoomMenu(item); }; };
+    menuRoutes_ = {
+        {Menu::New, {Input::Command, [this] { NewGameClick(flow_); }}},
+        {Menu::Load, {Input::Command, [this] { LoadClick(flow_); }}},
+        {Menu::Save, {Input::Command, [this] { SaveClick(flow_); }}},
+        {Menu::SuggestMove, {Input::Move, [this] { SuggestMoveClick(g_, *this); }}},
+        {Menu::Quit, {Input::Anytime, [this] { QuitClick(); }}},
+        {Menu::Level1, {Input::Anytime, level(kBeginner)}},
+        {Menu::Level2, {Input::Anytime, level(kIntermediate)}},
+        {Menu::Level3, {Input::Anytime, level(kExpert)}},
+        {Menu::LevelAdvanced, {Input::Anytime, level(kAdvanced)}},
+        {Menu::LevelMaster, {Input::Anytime, level(kMaster)}},
+        {Menu::Instructions, {Input::Anytime, help(0)}},
+        {Menu::HintsTactics, {Input::Anytime, help(10)}},
+        {Menu::License, {Input::Anytime, help(6)}},
+        {Menu::About, {Input::Anytime, [this] { ShowAboutBox(about_, *this, this); }}},
+        {Menu::FlipCounters,
+         {Input::Anytime, option(Menu::FlipCounters, &GameState::AnimCounters)}},
+        {Menu::AnimateWindows,
+         {Input::Anytime, option(Menu::AnimateWindows, &GameState::AnimWindows)}},
+        // The click has turned the check mark over already: it was checked when it shows none.
+        {Menu::Music,
+         {Input::Anytime, [this] { music_.MenuClick(!menus_->IsChecked(Menu::Music)); }}},
+        {Menu::Volume,
+         {Input::Anytime,
+          [this] {
+              if (!services_.OpenDesktopMixer()) ShowVolumeWindow(services_, this);
+          }}},
+        // KeyboardClick turns the check mark over itself, as the tutor calls it without a click;
+        // the click's own turn is taken back first.
+        {Menu::Keyboard,
+         {Input::Anytime, [this] { KeyboardClick(); },
+          [this] { menus_->SetChecked(Menu::Keyboard, !menus_->IsChecked(Menu::Keyboard)); }}},
+        {Menu::KeyboardCustom,
+         {Input::Anytime,
+          [this] {
+              // One keyboard dialog at a time.
+              if (!keyboardDialog_) keyboardDialog_ = ShowKeyboardDialog(keyboardHost_, &backdrop_);
+          }}},
+        // Not while the computer's move or a suggestion waits: setup mode would let the timer's
+        // move edit a square. The check mark follows setup mode, which the command may leave off.
+        {Menu::SetupBoard,
+         {Input::Move, [this] { SetupBoardClick(); },
+          [this] { menus_->SetChecked(Menu::SetupBoard, g_.SetupMode != kFalse); }}},
+        {Menu::RunTutor, {Input::Command, [this] { RunTutorClick(); }}},
+        {Menu::UndoMove, {std::nullopt, history(Menu::UndoMove)}},
+        {Menu::RedoMove, {std::nullopt, history(Menu::RedoMove)}},
+        {Menu::CopyGame, {std::nullopt, history(Menu::CopyGame)}},
+        {Menu::PasteGame, {std::nullopt, history(Menu::PasteGame)}},
+        {Menu::MoveList, {std::nullopt, history(Menu::MoveList)}},
+        {Menu::ShowLastMove, {std::nullopt, history(Menu::ShowLastMove)}},
+        {Menu::ShowLegalMoves, {std::nullopt, history(Menu::ShowLegalMoves)}},
+        {Menu::ZoomIn, {std::nullopt, zoom(Menu::ZoomIn)}},
+        {Menu::ZoomOut, {std::nullopt, zoom(Menu::ZoomOut)}},
+        {Menu::ActualSize, {std::nullopt, zoom(Menu::ActualSize)}},
+    };
+}
+
 void Form2::OnMenu(Menu item) {
-    switch (item) {
-        case Menu::New:
-            TakeInput(g_, *this, Input::Command, [this] { NewGameClick(flow_); });
-            break;
-        case Menu::Load:
-            TakeInput(g_, *this, Input::Command, [this] { LoadClick(flow_); });
-            break;
-        case Menu::Save:
-            TakeInput(g_, *this, Input::Command, [this] { SaveClick(flow_); });
-            break;
-        case Menu::SuggestMove:
-            TakeInput(g_, *this, Input::Move, [this] { SuggestMoveClick(g_, *this); });
-            break;
-        case Menu::Quit:
-            TakeInput(g_, *this, Input::Anytime, [this] { QuitClick(); });
-            break;
-        case Menu::Level1:
-        case Menu::Level2:
-        case Menu::Level3:
-        case Menu::LevelAdvanced:
-        case Menu::LevelMaster: {
-            const int level = item == Menu::Level1          ? kBeginner
-                              : item == Menu::Level2        ? kIntermediate
-                              : item == Menu::Level3        ? kExpert
-                              : item == Menu::LevelAdvanced ? kAdvanced
-                                                            : kMaster;
-            TakeInput(g_, *this, Input::Anytime, [this, level] { LevelClick(level); });
-            break;
-        }
-        case Menu::Instructions:
-        case Menu::HintsTactics:
-        case Menu::License: {
-            const int topic = HelpTopicOf(item);
-            TakeInput(g_, *this, Input::Anytime, [this, topic] { ShowHelp(topic); });
-            break;
-        }
-        case Menu::About:
-            TakeInput(g_, *this, Input::Anytime, [this] { ShowAboutBox(about_, *this, this); });
-            break;
-        case Menu::FlipCounters:
-        case Menu::AnimateWindows: {
-            std::int16_t& option = item == Menu::FlipCounters ? g_.AnimCounters : g_.AnimWindows;
-            const bool checked = menus_->IsChecked(item);
-            TakeInput(g_, *this, Input::Anytime,
-                      [&option, checked] { option = checked ? kTrue : kFalse; });
-            break;
-        }
-        case Menu::Music: {
-            const bool wasChecked = !menus_->IsChecked(item);  // the click has turned it over
-            TakeInput(g_, *this, Input::Anytime,
-                      [this, wasChecked] { music_.MenuClick(wasChecked); });
-            break;
-        }
-        case Menu::Volume:
-            TakeInput(g_, *this, Input::Anytime, [this] {
-                if (!services_.OpenDesktopMixer()) ShowVolumeWindow(services_, this);
-            });
-            break;
-        case Menu::Keyboard:
-            // KeyboardClick turns the check mark over itself, as the tutor calls it without a
-            // click.
-            menus_->SetChecked(item, !menus_->IsChecked(item));
-            TakeInput(g_, *this, Input::Anytime, [this] { KeyboardClick(); });
-            break;
-        case Menu::KeyboardCustom:
-            TakeInput(g_, *this, Input::Anytime, [this] {
-                // One keyboard dialog at a time.
-                if (!keyboardDialog_)
-                    keyboardDialog_ = ShowKeyboardDialog(keyboardHost_, &backdrop_);
-            });
-            break;
-        case Menu::SetupBoard:
-            // The check mark follows setup mode, which the command may leave off.
-            menus_->SetChecked(item, g_.SetupMode != kFalse);
-            // Not while the computer's move or a suggestion waits: setup mode would let the
-            // timer's move edit a square.
-            TakeInput(g_, *this, Input::Move, [this] { SetupBoardClick(); });
-            break;
-        case Menu::RunTutor:
-            TakeInput(g_, *this, Input::Command, [this] { RunTutorClick(); });
-            break;
-        case Menu::UndoMove:
-        case Menu::RedoMove:
-        case Menu::CopyGame:
-        case Menu::PasteGame:
-        case Menu::MoveList:
-        case Menu::ShowLastMove:
-        case Menu::ShowLegalMoves:
-            HistoryMenu(item);
-            break;
-        case Menu::ZoomIn:
-        case Menu::ZoomOut:
-        case Menu::ActualSize:
-            ZoomMenu(item);
-            break;
-        default:
-            break;
-    }
+    const auto found = menuRoutes_.find(item);
+    if (found == menuRoutes_.end()) return;
+    const MenuRoute& route = found->second;
+    if (route.mark) route.mark();
+    if (route.input)
+        TakeInput(g_, *this, *route.input, route.run);
+    else
+        route.run();
 }
 
 bool Form2::OnKey(QKeyEvent* event) {

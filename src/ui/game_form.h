@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "dialogs/setup_board_dialog.h"
 #include "dialogs/tutor_dialog.h"
 #include "game/game_flow.h"
+#include "game/input_gate.h"
 #include "game/match.h"
 #include "game/move_search.h"
 #include "game/music.h"
@@ -155,6 +157,16 @@ class Form2 : public QMainWindow,
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // How a menu entry reaches the game: run through the input gate as `input`, or, without
+    // one, by a route that passes the gate itself (the history and zoom entries). mark, where
+    // there is one, sets the entry's check mark first, whether the game takes the input or not.
+    struct MenuRoute {
+        std::optional<Input> input;
+        std::function<void()> run;
+        std::function<void()> mark;
+    };
+    // The table of every menu entry's route.
+    void RouteMenus();
     void OnMenu(Menu item);
     // Escape, and the keys of keyboard play; true when the key was the game's.
     bool OnKey(QKeyEvent* event);
@@ -165,6 +177,8 @@ class Form2 : public QMainWindow,
     // A click on square index 1..64, by mouse or by the keyboard's click key, with the tutor's
     // step after it.
     void SquareClick(int index);
+    // The second click of a quick pair on square index 1..64.
+    void SquareDoubleClick(int index);
     void SetupBoardClick();
     // Undo, Redo, Copy Game, Paste Game and the move list.
     void HistoryMenu(Menu item);
@@ -227,6 +241,7 @@ class Form2 : public QMainWindow,
     InfoPanel* info_ = nullptr;
     GameMenus* menus_ = nullptr;
     MoveList* moveList_ = nullptr;
+    std::map<Menu, MenuRoute> menuRoutes_;
     QPointer<Form3> newGameDialog_;
     // What waits for the game begun in the new-game dialog.
     std::function<void()> afterNewGame_;

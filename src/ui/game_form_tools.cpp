@@ -1,5 +1,5 @@
 // The game window's side of the setup board and the tutor: opening and closing the two tool
-// windows, and routing their buttons and the board's clicks through the input gate.
+// windows, and routing their buttons through the input gate.
 
 #include "game/input_gate.h"
 #include "game/new_game.h"
@@ -10,15 +10,6 @@
 #include "ui/info_panel.h"
 
 namespace discora {
-
-void Form2::SquareClick(int index) {
-    TakeInput(g_, *this, Input::Square, [&] {
-        // The tutor counts the click once its move has been played out.
-        match_.GridClick(index, [this] {
-            if (tutorSession_) tutorSession_->BoardClicked();
-        });
-    });
-}
 
 // --- setup board ----------------------------------------------------------------------------
 
@@ -58,7 +49,6 @@ void Form2::RunTutorClick() {
     if (!TutorMayStart(flow_)) return;
     if (menus_->IsChecked(Menu::Keyboard)) KeyboardClick();
     ShowGameOverVeil(false);
-    g_.TutorState = TutorMode::Scripted;
     tutor_ = new Tutor(*this, &backdrop_);
     tutor_->ShowBeside(this);
     info_->ShowTutorLayout(true);
