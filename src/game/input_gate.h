@@ -36,11 +36,11 @@ enum class Input {
 // (game/match.h) and of the tool windows.
 //
 // The match never waits: a move played out, the pause before the computer's move and a
-// suggestion's display are timed steps, and input arrives between them. Only the new-game
-// dialog's wait and the message boxes and file dialogs let events run inside a handler; while a
-// box or file dialog is open the match stands still. The computer's thinking at the Advanced and
-// Master levels runs on another thread, and its answer comes back as a step of the match. This
-// table decides what of the input runs:
+// suggestion's display are timed steps, and input arrives between them. The new-game dialog
+// does not wait either: what follows it runs once Begin has let it go. Only the message boxes
+// and file dialogs let events run inside a handler; while one is open the match stands still. The
+// computer's thinking at the Advanced and Master levels runs on another thread, and its answer
+// comes back as a step of the match. This table decides what of the input runs:
 //
 //   what is going on (g.Phase)                      Move   Square   Command   History   Anytime
 //   PlayerToMove, no job posted                     yes    yes      yes       yes       yes
