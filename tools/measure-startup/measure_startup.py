@@ -10,7 +10,9 @@ itself. Xvfb keeps its pixels in a file (-fbdir), read every few milliseconds fr
     root window's client list prints each change at once);
   - first screen complete: the last change of the pixels before they stay still for 1.5 s;
   - Begin answered (the game only): once the screen is still, Return presses the new-game
-    dialog's Begin, and the time until the pixels change again.
+    dialog's Begin, and the time until the pixels change again. A program whose window stands
+    blank for longer than the stillness counts as complete when it mapped; a long Begin shows
+    it (the old kept picture at 3840 x 2160 did so).
 KReversi and Iagno (/usr/games) join the run where installed, and so does the floor: an empty
 Qt Widgets window (discora-empty-window, built with the game's tools), the least any program on
 Qt Widgets takes. Every program starts once before the counted runs, so that each finds the
@@ -193,8 +195,8 @@ def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False
     programs = [(name, path, True) for name, path in builds]
     if peers:
         programs += [(name, path, False) for name, path in PEERS if os.access(path, os.X_OK)]
-        if floor := floor_program(builds):
-            programs.append((FLOOR_NAME, floor, False))
+    if floor := floor_program(builds):
+        programs.append((FLOOR_NAME, floor, False))
     home = tempfile.mkdtemp(prefix="discora-startup-home-")
     fbdir = tempfile.mkdtemp(prefix="discora-startup-screen-")
     display = free_display()
