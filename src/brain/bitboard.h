@@ -100,6 +100,15 @@ constexpr Bitboard Shift(Bitboard b) {
     return b;
 }
 
+// The functions where counting squares costs most are built twice on x86-64 Linux with GCC:
+// once for processors with a population count instruction, once for the plain instruction set
+// the package is built for; the loader picks the one the processor can run.
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__)
+#define DISCORA_COUNTS_SQUARES __attribute__((target_clones("popcnt", "default")))
+#else
+#define DISCORA_COUNTS_SQUARES
+#endif
+
 inline int LowestSquare(Bitboard b) {
     return std::countr_zero(b);
 }

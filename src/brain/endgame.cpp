@@ -61,6 +61,7 @@ int EndgameSolver::Solve(Sides s, int alpha, int beta) {
     return SolveNearEnd(s, empty, empties, alpha, beta);
 }
 
+DISCORA_COUNTS_SQUARES
 int EndgameSolver::SolveNearEnd(Sides s, Bitboard empty, int empties, int alpha, int beta) {
     if (run_.Tick()) return 0;
     if (empties == 0) return FinalScore(s);
@@ -95,6 +96,7 @@ int EndgameSolver::SolveNearEnd(Sides s, Bitboard empty, int empties, int alpha,
     return -SolveNearEnd(passed, empty, empties, -beta, -alpha);
 }
 
+DISCORA_COUNTS_SQUARES
 int EndgameSolver::SolveOrdered(Sides s, Bitboard empty, int empties, int alpha, int beta) {
     if (run_.Tick()) return 0;
     const Bitboard moves = run_.MovesOf(s);

@@ -21,6 +21,7 @@ int MidgameSearch::ScoreOfFinishedGame(Sides s) {
     return 0;
 }
 
+DISCORA_COUNTS_SQUARES
 int MidgameSearch::Search(Sides s, int depth, int alpha, int beta) {
     if (run_.Tick()) return 0;
     if (depth <= 0) return evaluation_(s.own, s.opp, run_.Highlight());

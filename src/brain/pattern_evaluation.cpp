@@ -18,6 +18,7 @@ const std::int16_t* FittedTable() {
     return table.empty() ? nullptr : table.data();
 }
 
+DISCORA_COUNTS_SQUARES
 int EvaluateWithTable(const std::int16_t* table, Bitboard own, Bitboard opp, Bitboard highlight) {
     const int empties = Count(~(own | opp | highlight));
     const std::int16_t* stage = table + StageOf(empties) * kStageStride;
