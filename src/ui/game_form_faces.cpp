@@ -9,7 +9,6 @@
 #include "game/input_gate.h"
 #include "game/new_game.h"
 #include "platform/desktop_window.h"
-#include "platform/game_clock.h"
 #include "ui/backdrop.h"
 #include "ui/board_view.h"
 #include "ui/game_form.h"
