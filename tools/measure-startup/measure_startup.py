@@ -12,7 +12,7 @@ itself. Xvfb keeps its pixels in a file (-fbdir), read every few milliseconds fr
   - Begin answered (the game only): once the screen is still, Return presses the new-game
     dialog's Begin, and the time until the pixels change again. A program whose window stands
     blank for longer than the stillness counts as complete when it mapped; a long Begin shows
-    it (the old kept picture at 3840 x 2160 did so).
+    it (the old kept picture at 3840 x 2160 did so); --still sets a longer stillness.
 KReversi and Iagno (/usr/games) join the run where installed, and so does the floor: an empty
 Qt Widgets window (discora-empty-window, built with the game's tools), the least any program on
 Qt Widgets takes. Every program starts once before the counted runs, so that each finds the
@@ -78,7 +78,7 @@ def wait_for_root(env):
     sys.exit("the X server did not start")
 
 
-# The screen counts as complete once its pixels stay as they are this long.
+# The screen counts as complete once its pixels stay as they are this long (--still).
 STILL_MS = 1500
 # A program whose screen is not still by then gives nothing for the run.
 GIVE_UP_MS = 20000
@@ -136,7 +136,7 @@ def watch(screen, spy, since, until, still_ms):
     return None
 
 
-def one_run(binary, env, is_game, screen, home=None):
+def one_run(binary, env, is_game, screen, home=None, still_ms=STILL_MS):
     """{"first window", "complete", "begin"} in ms ("begin" is None for a peer), or None."""
     blank = screen.fingerprint()
     spy = WindowSpy(env)
@@ -149,7 +149,7 @@ def one_run(binary, env, is_game, screen, home=None):
         start = time.monotonic()
         program = subprocess.Popen([binary], env=run_env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        figures["complete"] = watch(screen, spy, start, start + GIVE_UP_MS / 1000, STILL_MS)
+        figures["complete"] = watch(screen, spy, start, start + GIVE_UP_MS / 1000, still_ms)
         spy.look()
         if spy.first_window is not None:
             figures["first window"] = (spy.first_window - start) * 1000
@@ -186,7 +186,8 @@ def start_session_bus(env):
 FIGURES = ("first window", "complete", "begin")
 
 
-def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False):
+def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False,
+            still_ms=STILL_MS):
     """Per program {figure: (median, low, high)} for FIGURES, with "runs"; and the load average
     over a minute before and after, as {"load": (before, after)}."""
     for tool in ("Xvfb", "openbox", "xprop", "xdotool"):
@@ -215,11 +216,11 @@ def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False
         name, path, is_game = program
         if is_game and cold:
             with tempfile.TemporaryDirectory(prefix="discora-cold-home-") as cold_home:
-                return one_run(path, env, is_game, screen, home=cold_home)
+                return one_run(path, env, is_game, screen, home=cold_home, still_ms=still_ms)
         if name not in homes:
             homes[name] = os.path.join(home, f"home-{len(homes)}")
             os.makedirs(homes[name])
-        return one_run(path, env, is_game, screen, home=homes[name])
+        return one_run(path, env, is_game, screen, home=homes[name], still_ms=still_ms)
 
     try:
         wait_for_root(env)
@@ -282,11 +283,14 @@ def main():
     parser.add_argument("--cold", action="store_true",
                         help="each of the game's runs with a home of its own (no cache)")
     parser.add_argument("--no-peers", action="store_true", help="leave out KReversi and Iagno")
+    parser.add_argument("--still", type=int, default=STILL_MS,
+                        help="ms of stillness that make the screen complete (longer for a large "
+                        "screen on a busy machine, where a blank window may stand that long)")
     parser.add_argument("builds", nargs="*", help="NAME=PATH")
     args = parser.parse_args()
     builds = [b.split("=", 1) for b in args.builds]
     print_table(measure(builds, args.runs, peers=not args.no_peers, size=args.size,
-                        cold=args.cold))
+                        cold=args.cold, still_ms=args.still))
 
 
 if __name__ == "__main__":
