@@ -68,11 +68,18 @@ SetupBoard::SetupBoard(SetupBoardHost& host, QWidget* desk)
         {Command5, SetupPattern::CornersBlack},
         {Command6, SetupPattern::BorderWhite},
         {Command7, SetupPattern::BorderBlack}};
+    // A click that reaches the board once it has closed (the second of a double click on OK)
+    // asks nothing more of the game.
     for (const auto& [b, pattern] : patterns)
-        connect(b, &QToolButton::clicked, this,
-                [this, p = pattern] { host_.SetupPatternClick(p); });
-    connect(Command1, &QToolButton::clicked, this, [this] { host_.SetupOkClick(); });
-    connect(Command2, &QToolButton::clicked, this, [this] { host_.SetupCancelClick(BackupMade); });
+        connect(b, &QToolButton::clicked, this, [this, p = pattern] {
+            if (isVisible()) host_.SetupPatternClick(p);
+        });
+    connect(Command1, &QToolButton::clicked, this, [this] {
+        if (isVisible()) host_.SetupOkClick();
+    });
+    connect(Command2, &QToolButton::clicked, this, [this] {
+        if (isVisible()) host_.SetupCancelClick(BackupMade);
+    });
 }
 
 void SetupBoard::ShowBeside() {

@@ -156,6 +156,24 @@ TEST_F(SetupBoardWindowTest, CloseRequestIsCancelAndRestoresTheGame) {
     EXPECT_FALSE(SafetyCopyExists());
 }
 
+// The second click of a double click on OK reaches a setup board that has closed: it asks
+// nothing more, and one new-game dialog takes the position into play.
+TEST_F(SetupBoardWindowTest, ADoubleClickOnOkOpensOneNewGameDialog) {
+    StartGame();
+    SetupBoard* setup = OpenSetupBoard();
+    ASSERT_NE(setup, nullptr);
+    QTest::mouseClick(setup->Command1, Qt::LeftButton);
+    ASSERT_FALSE(setup->isVisible());
+    QTest::mouseClick(setup->Command1, Qt::LeftButton);
+    int dialogs = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        dialogs += qobject_cast<Form3*>(widget) && widget->isVisible() ? 1 : 0;
+    EXPECT_EQ(dialogs, 1);
+    BeginNewGame();
+    EXPECT_EQ(OpenNewGameDialog(), nullptr);
+    EXPECT_EQ(game.SetupMode, kFalse);
+}
+
 TEST_F(SetupBoardWindowTest, OpeningOnAFinishedGameHidesTheVeil) {
     StartGame();
     SetupBoard* setup = OpenSetupBoard();
