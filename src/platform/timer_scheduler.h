@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "game/scheduler.h"
 
@@ -13,7 +13,8 @@ namespace discora {
 
 // The game's scheduler on Qt: each step a single-shot timer on the game clock (ClockMs), so that
 // the tests' clock scale and the monkey's virtual clock time it as they time everything else.
-// A step that comes due while the scheduler is held waits, its timer stopped, until the release.
+// A step that comes due while the scheduler is held waits, its timer stopped, until the release;
+// then every step due by then runs in the order of its time, whether its timer had fired yet or not.
 class TimerScheduler final : public QObject, public Scheduler {
   public:
     TimerScheduler() = default;
@@ -32,6 +33,7 @@ class TimerScheduler final : public QObject, public Scheduler {
     struct Step {
         QTimer* timer;  // null once the step is due and waits for a release
         std::function<void()> run;
+        std::chrono::steady_clock::time_point due;
     };
     // Starts the step's timer.
     void Arm(Token token, int realMilliseconds);
@@ -39,8 +41,6 @@ class TimerScheduler final : public QObject, public Scheduler {
     void Drop(Step& step);
 
     std::map<Token, Step> steps_;
-    // Steps due while held, in the order they came due.
-    std::vector<Token> due_;
     Token next_ = 0;
 };
 

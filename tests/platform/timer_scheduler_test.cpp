@@ -58,5 +58,18 @@ TEST_F(TimerSchedulerTest, AHeldStepRunsAfterTheReleaseNotInsideIt) {
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
 }
 
+// The release finds "a" waiting and "b" past its time with its timer not yet fired, as happens on
+// a busy machine; they still run in the order they fell due.
+TEST_F(TimerSchedulerTest, StepsDueUnderTheHoldKeepTheirOrderWhetherTheirTimersFiredOrNot) {
+    scheduler.Hold();
+    scheduler.After(0, [&] { ran.push_back("a"); });
+    scheduler.After(40, [&] { ran.push_back("b"); });
+    QApplication::processEvents();
+    QThread::msleep(20);
+    scheduler.Release();
+    ASSERT_TRUE(WaitUntil([&] { return ran.size() == 2; }));
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+}
+
 }  // namespace
 }  // namespace discora
