@@ -15,9 +15,9 @@ enum class SynthSetup {
 // The music's audio period: FluidSynth's largest, 0.19 s at 44.1 kHz. Background music needs no
 // low latency, and FluidSynth's own 64 frames wake the game and the sound server every 1.5 ms.
 inline constexpr int kMusicPeriodFrames = 8192;
-// The periods the music's stream on the sound server holds: what is rendered is heard at most
-// this many periods later (0.74 s), which is also when a volume change is heard.
-inline constexpr int kMusicLatencyPeriods = 4;
+// The frames of music an output holds: what is rendered is heard at most this much later (0.74 s
+// at 44.1 kHz), which is also when a volume change is heard.
+inline constexpr int kMusicLatencyFrames = 4 * kMusicPeriodFrames;
 // The rate of PulseAudio's default sink.
 inline constexpr int kMusicSampleRate = 44100;
 // The music's voices: the tunes sound up to 54 at once with the small GM SoundFont, and a

@@ -36,7 +36,7 @@ bool TunePlayedOut(fluid_player_t* player) {
 
 // Once a tune has played out, the output still holds what was rendered before its end: the end is
 // reported once that has been heard, the output's periods later.
-constexpr long kDrainFrames = long(kMusicLatencyPeriods) * kMusicPeriodFrames;
+constexpr long kDrainFrames = kMusicLatencyFrames;
 
 using Clock = std::chrono::steady_clock;
 

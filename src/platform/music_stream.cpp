@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/fluid_audio.h"
 #include "platform/sound_libraries.h"
@@ -11,8 +13,14 @@ namespace discora {
 
 namespace {
 
-// Two channels of 32-bit floats.
-constexpr std::size_t kFrameBytes = 2 * sizeof(float);
+// Two channels of 16-bit samples.
+constexpr std::size_t kFrameBytes = 2 * sizeof(std::int16_t);
+// The most the stream renders at once: a piece of shared memory holds a little less.
+constexpr int kLargestWriteFrames = 16384;
+
+std::int16_t ToSample(float level) {
+    return static_cast<std::int16_t>(std::lrint(std::clamp(level, -1.0f, 1.0f) * 32767.0f));
+}
 
 // FluidSynth's output, closed with it.
 class FluidOutput : public MusicOutput {
@@ -33,7 +41,7 @@ void SignalLoop(void* loop) {
 std::unique_ptr<MusicOutput> OpenMusicOutput(fluid_settings_t* settings, fluid_audio_func_t render,
                                              void* data) {
     if (SoundServerRunning()) {
-        if (auto stream = MusicStream::Open(render, data, kMusicSampleRate, kMusicPeriodFrames))
+        if (auto stream = MusicStream::Open(render, data, kMusicSampleRate))
             return stream;
     }
     if (fluid_audio_driver_t* driver = OpenFluidAudio(settings, render, data))
@@ -41,17 +49,13 @@ std::unique_ptr<MusicOutput> OpenMusicOutput(fluid_settings_t* settings, fluid_a
     return nullptr;
 }
 
-MusicStream::MusicStream(fluid_audio_func_t render, void* data, int periodFrames)
-    : render_(render),
-      data_(data),
-      periodFrames_(periodFrames),
-      left_(std::size_t(periodFrames)),
-      right_(std::size_t(periodFrames)) {}
+MusicStream::MusicStream(fluid_audio_func_t render, void* data)
+    : render_(render), data_(data), left_(kLargestWriteFrames), right_(kLargestWriteFrames) {}
 
 std::unique_ptr<MusicStream> MusicStream::Open(fluid_audio_func_t render, void* data,
-                                               int sampleRate, int periodFrames) {
-    if (!Pulse() || periodFrames <= 0) return nullptr;
-    std::unique_ptr<MusicStream> stream(new MusicStream(render, data, periodFrames));
+                                               int sampleRate) {
+    if (!Pulse()) return nullptr;
+    std::unique_ptr<MusicStream> stream(new MusicStream(render, data));
     if (!stream->Connect(sampleRate)) return nullptr;
     return stream;
 }
@@ -80,7 +84,9 @@ bool MusicStream::Connect(int sampleRate) {
     bool ready = contextState == PA_CONTEXT_READY;
     if (ready) {
         pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_FLOAT32NE;
+        // The server's usual output takes 16-bit samples; it would round FluidSynth's floats to
+        // them the same way.
+        spec.format = PA_SAMPLE_S16NE;
         spec.rate = static_cast<uint32_t>(sampleRate);
         spec.channels = 2;
         stream_ = pulse.pa_stream_new(context_, "Music", &spec, nullptr);
@@ -90,16 +96,13 @@ bool MusicStream::Connect(int sampleRate) {
         pulse.pa_stream_set_state_callback(
             stream_, [](pa_stream*, void* loop) { SignalLoop(loop); }, loop_);
         pulse.pa_stream_set_write_callback(stream_, &MusicStream::Writable, this);
-        // The server asks for a whole period at a time. The music is heard about
-        // kMusicLatencyPeriods periods after it is rendered: with fewer, the server sets its
-        // own output so short that it asks twice a period, or (with two a request) wakes
-        // itself thousands of times a second.
-        const auto period = static_cast<uint32_t>(std::size_t(periodFrames_) * kFrameBytes);
+        // The server asks for kMusicRequestFrames at a time and holds kMusicLatencyFrames in
+        // all, its output's own buffer included.
         pa_buffer_attr buffer;
         buffer.maxlength = static_cast<uint32_t>(-1);
-        buffer.tlength = kMusicLatencyPeriods * period;
+        buffer.tlength = static_cast<uint32_t>(std::size_t(kMusicLatencyFrames) * kFrameBytes);
         buffer.prebuf = static_cast<uint32_t>(-1);
-        buffer.minreq = period;
+        buffer.minreq = static_cast<uint32_t>(std::size_t(kMusicRequestFrames) * kFrameBytes);
         buffer.fragsize = static_cast<uint32_t>(-1);
         ready = pulse.pa_stream_connect_playback(stream_, nullptr, &buffer,
                                                  PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0;
@@ -139,14 +142,14 @@ void MusicStream::Writable(pa_stream* stream, std::size_t bytes, void* self) {
         if (pulse.pa_stream_begin_write(stream, &buffer, &room) < 0 || !buffer ||
             room < kFrameBytes)
             return;
-        const int frames = static_cast<int>(
-            std::min({room, bytes, std::size_t(music.periodFrames_) * kFrameBytes}) / kFrameBytes);
+        const int frames =
+            static_cast<int>(std::min({room, bytes, music.left_.size() * kFrameBytes}) / kFrameBytes);
         float* channels[2] = {music.left_.data(), music.right_.data()};
         music.render_(music.data_, frames, 0, nullptr, 2, channels);
-        auto* out = static_cast<float*>(buffer);
+        auto* out = static_cast<std::int16_t*>(buffer);
         for (int i = 0; i < frames; ++i) {
-            out[2 * i] = music.left_[std::size_t(i)];
-            out[2 * i + 1] = music.right_[std::size_t(i)];
+            out[2 * i] = ToSample(music.left_[std::size_t(i)]);
+            out[2 * i + 1] = ToSample(music.right_[std::size_t(i)]);
         }
         const std::size_t written = std::size_t(frames) * kFrameBytes;
         if (pulse.pa_stream_write(stream, buffer, written, nullptr, 0, PA_SEEK_RELATIVE) < 0)

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "game/music.h"
+#include "platform/fluid_audio.h"
 #include "platform/fluid_music.h"
+#include "platform/music_stream.h"
 #include "platform/soundfont.h"
 #include "support/qt_wait.h"
 
@@ -72,9 +74,9 @@ TEST(FluidMusic, ATuneThatCannotBeReadFailsOnTheGameThread) {
     EXPECT_TRUE(report.onGameThread);
 }
 
-// The level of a recording (mono, 16 bits, 22050 Hz), hundredth of a second by hundredth, 0..1 of
-// full scale.
-constexpr qsizetype kBytesPerHundredth = 2 * 22050 / 100;
+// The level of a recording (mono, 16 bits, 44100 Hz: the null sink's own rate, not resampled),
+// hundredth of a second by hundredth, 0..1 of full scale.
+constexpr qsizetype kBytesPerHundredth = 2 * 44100 / 100;
 
 std::vector<double> Hundredths(const QByteArray& recorded) {
     std::vector<double> levels;
@@ -127,7 +129,7 @@ class NullSink {
     void StartRecording() {
         recorder_.setProcessEnvironment(env_);
         recorder_.start("parecord", {"-d", "nullsink.monitor", "--raw", "--format=s16le",
-                                     "--channels=1", "--rate=22050", "--latency-msec=10"});
+                                     "--channels=1", "--rate=44100", "--latency-msec=10"});
         recorder_.waitForStarted();
     }
     // Everything recorded so far.
@@ -167,24 +169,70 @@ class UsingServer {
     QByteArray old_;
 };
 
-// Music played into a null sink of a private sound server, and recorded from its monitor.
-class MusicOnNullSink : public ::testing::Test {
+// Sound played into a null sink of a private sound server, and recorded from its monitor.
+class OnNullSink : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (FindGmSoundFont().empty()) GTEST_SKIP() << "no GM SoundFont installed";
         if (!sink.Start())
             GTEST_SKIP() << "pulseaudio or parecord is not installed, or would not start";
         server_.emplace(sink);
         sink.StartRecording();
     }
-    QString TunePath(const char* name) const { return tunes_.path() + "/" + name; }
 
     NullSink sink;
 
   private:
     std::optional<UsingServer> server_;
+};
+
+// The music, through the GM SoundFont.
+class MusicOnNullSink : public OnNullSink {
+  protected:
+    void SetUp() override {
+        if (FindGmSoundFont().empty()) GTEST_SKIP() << "no GM SoundFont installed";
+        OnNullSink::SetUp();
+    }
+    QString TunePath(const char* name) const { return tunes_.path() + "/" + name; }
+
+  private:
     QTemporaryDir tunes_;
 };
+
+// The music's stream is given floats and hands the server 16-bit samples: a level is heard as it
+// was rendered, and one beyond full scale is heard at full scale, never wrapped round.
+TEST_F(OnNullSink, TheMusicStreamIsHeardAtTheLevelRenderedAndClipsAtFullScale) {
+    struct Level {
+        float rendered;
+        double heard;
+    };
+    for (const Level level : {Level{0.25f, 0.25}, Level{1.5f, 1.0}}) {
+        SCOPED_TRACE(level.rendered);
+        // A square wave of 441 Hz: its level is its height.
+        struct Square {
+            float height;
+            long frame = 0;
+        };
+        const auto render = [](void* data, int len, int, float*[], int nout, float* out[]) {
+            auto& square = *static_cast<Square*>(data);
+            for (int i = 0; i < len; ++i, ++square.frame) {
+                const float sample = (square.frame / 50) % 2 ? -square.height : square.height;
+                for (int channel = 0; channel < nout; ++channel) out[channel][i] = sample;
+            }
+            return 0;
+        };
+        Square square{level.rendered};
+        auto stream = MusicStream::Open(render, &square, kMusicSampleRate);
+        ASSERT_TRUE(stream) << "the stream did not open on the null sink";
+        // The last tenth of a second recorded, once the stream plays.
+        const auto recent = [&] {
+            const std::vector<double> levels = Hundredths(sink.Recorded());
+            if (levels.size() < 10) return 0.0;
+            return *std::min_element(levels.end() - 10, levels.end());
+        };
+        EXPECT_TRUE(WaitUntil([&] { return std::abs(recent() - level.heard) < 0.03; }, 5000))
+            << "heard at " << recent();
+    }
+}
 
 TEST_F(MusicOnNullSink, TheTuneIsHeardAndItsEndReported) {
     const QString shortTune = TunePath("short.mid");

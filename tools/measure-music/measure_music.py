@@ -7,7 +7,8 @@ Each player plays the first tune into a private PulseAudio server with a null si
 another in every round (the game on a private Xvfb, where Return begins the game in its new-game
 dialog and the music starts), so that the machine's load falls on all of them alike. Over the same
 window of S seconds, after the player has settled, it notes the CPU time of the player and of
-the sound server and the context switches of both (together, and the player's own a second).
+the sound server and the context switches of both (together, and the player's own a second,
+voluntary and preempted apart).
 The peers are `timidity` and the `fluidsynth` command-line player with the same SoundFont, where
 installed; the first build also runs with the music off. Prints the median of each figure per
 player.
@@ -46,16 +47,21 @@ def cpu_seconds(pid):
 
 
 def switches(pid):
-    total = 0
+    """(voluntary, preempted) context switches summed over the process's threads: the first are
+    the threads' own waits, each ended by a wake-up; the second, the scheduler taking the CPU
+    from a thread that could have run on (a busy machine's share)."""
+    voluntary = preempted = 0
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{task}/status") as status:
                 for line in status:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                        total += int(line.split()[1])
+                    if line.startswith("voluntary_ctxt_switches"):
+                        voluntary += int(line.split()[1])
+                    elif line.startswith("nonvoluntary_ctxt_switches"):
+                        preempted += int(line.split()[1])
         except FileNotFoundError:
             pass  # a thread that ended meanwhile
-    return total
+    return voluntary, preempted
 
 
 def snapshot(pid):
@@ -165,9 +171,12 @@ def one_run(start, expects_stream, seconds):
             except subprocess.TimeoutExpired:
                 player.kill()
                 player.wait()
+        own = [after - before for after, before in zip(own1[1], own0[1])]
+        served = [after - before for after, before in zip(server1[1], server0[1])]
         return {"cpu": own1[0] - own0[0], "server cpu": server1[0] - server0[0],
-                "switches": (own1[1] - own0[1]) + (server1[1] - server0[1]),
-                "its switches/s": (own1[1] - own0[1]) / seconds}
+                "switches": sum(own) + sum(served),
+                "its switches/s": sum(own) / seconds,
+                "its voluntary/s": own[0] / seconds, "its preempted/s": own[1] / seconds}
 
 
 def measure(builds, rounds, seconds, report=print):
@@ -194,11 +203,14 @@ def measure(builds, rounds, seconds, report=print):
 
 def print_table(medians, seconds):
     print(f"while discora1.mid plays, {seconds} s, medians:")
-    print(f"{'player':<24}{'its CPU':>10}{'server CPU':>12}{'switches':>10}{'its /s':>8}"
-          f"{'runs':>6}")
+    print("(switches: the player's and the server's together; its /s: the player's own a second,"
+          " then voluntary + preempted)")
+    print(f"{'player':<24}{'its CPU':>10}{'server CPU':>12}{'switches':>10}{'its /s':>9}"
+          f"{'vol + pre':>18}{'runs':>6}")
     for name, m in medians.items():
+        split = f"{m['its voluntary/s']:.1f} + {m['its preempted/s']:.1f}"
         print(f"{name:<24}{m['cpu']:>9.2f}s{m['server cpu']:>11.2f}s{m['switches']:>10.0f}"
-              f"{m['its switches/s']:>8.1f}{m['runs']:>6}")
+              f"{m['its switches/s']:>9.1f}{split:>18}{m['runs']:>6}")
 
 
 def main():
