@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "brain/evaluation.h"
 #include "brain/move_order.h"
 #include "brain/stability.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr int kOrderedEmpties = 5;
 constexpr int kTableEmpties = 7;
 constexpr int kCutoffLookupEmpties = 9;
+// From this many empty squares on, a node's subtree is large enough to pay for judging each
+// move's position by the evaluation too; a counter of it weighs about as much as one reply.
+constexpr int kEvaluationOrderEmpties = 14;
 constexpr int kTableMoveKey = 1 << 20;
 // How far from the guess the root's first window reaches.
 constexpr int kGuessMargin = 3;
@@ -37,13 +41,26 @@ Bitboard OddQuarters(Bitboard empty) {
     return odd;
 }
 
-// How much room a move leaves the other side: its moves, a corner counting twice.
-int FastestFirstKey(const SearchRun& run, Sides after) {
-    const Bitboard replies = run.MovesOf(after);
-    return 64 * (Count(replies) + Count(replies & kCorners));
+}  // namespace
+
+// Fastest first: the fewer replies a move leaves, a corner counting twice, the sooner it is
+// tried. With many empty squares the evaluation of the position after it counts too.
+int EndgameSolver::OrderKey(int square, Sides after, int empties) const {
+    const Bitboard replies = run_.MovesOf(after);
+    int key = kSquareWorth[square] - 64 * (Count(replies) + Count(replies & kCorners));
+    if (empties >= kEvaluationOrderEmpties)
+        key -= Evaluate(after.own, after.opp, run_.Highlight()) / 2;
+    return key;
 }
 
-}  // namespace
+MoveList EndgameSolver::RootOrder(Sides s, Bitboard moves, int firstTry) const {
+    const int empties = Count(~(s.own | s.opp | run_.Highlight()));
+    return MoveList(run_, s, moves, [&](int square, Sides after) {
+        int key = OrderKey(square, after, empties);
+        if (square == firstTry) key += kTableMoveKey;
+        return key;
+    });
+}
 
 int EndgameSolver::LastSquare(Sides s, int square) const {
     const Bitboard hl = run_.Highlight();
@@ -125,7 +142,7 @@ int EndgameSolver::SolveOrdered(Sides s, Bitboard empty, int empties, int alpha,
 
     const Bitboard odd = OddQuarters(empty);
     const MoveList list(run_, s, moves, [&](int square, Sides after) {
-        int key = -FastestFirstKey(run_, after) + kSquareWorth[square];
+        int key = OrderKey(square, after, empties);
         if (Bit(square) & odd) key += 8;
         if (square == tableMove) key += kTableMoveKey;
         return key;
@@ -161,11 +178,7 @@ std::optional<EndgameSolver::Solution> EndgameSolver::SolveRoot(Sides s, int fir
         if (run_.Stopped()) return std::nullopt;
         return Solution{score, -1};
     }
-    const MoveList list(run_, s, moves, [&](int square, Sides after) {
-        int key = -FastestFirstKey(run_, after) + kSquareWorth[square];
-        if (square == firstTry) key += kTableMoveKey;
-        return key;
-    });
+    const MoveList list = RootOrder(s, moves, firstTry);
     Solution best{-65, -1};
     for (const OrderedMove& m : list) {
         int score;
@@ -186,6 +199,26 @@ std::optional<EndgameSolver::Solution> EndgameSolver::SolveRoot(Sides s, int fir
         }
         if (run_.Stopped()) return std::nullopt;
         if (score > best.score) best = {score, m.square};
+    }
+    return best;
+}
+
+std::optional<EndgameSolver::Solution> EndgameSolver::SolveRootWinLoss(Sides s, int firstTry) {
+    const auto sign = [](int score) { return (score > 0) - (score < 0); };
+    const Bitboard moves = run_.MovesOf(s);
+    if (!moves) {
+        const int score = Solve(s, -1, 1);
+        if (run_.Stopped()) return std::nullopt;
+        return Solution{sign(score), -1};
+    }
+    const MoveList list = RootOrder(s, moves, firstTry);
+    Solution best{-2, -1};
+    for (const OrderedMove& m : list) {
+        // Once a draw is in hand, a move only matters if it wins.
+        const int score = sign(best.score < 0 ? -Solve(m.after, -1, 1) : -Solve(m.after, -1, 0));
+        if (run_.Stopped()) return std::nullopt;
+        if (score > best.score) best = {score, m.square};
+        if (best.score > 0) break;
     }
     return best;
 }

@@ -16,6 +16,8 @@ using namespace bits;
 constexpr double kNewIterationShare = 0.45;
 // The share of the time the depth search gets before the exact solver takes over.
 constexpr double kShareBeforeSolving = 0.1;
+// The share before the solver only tells whether the game is won; that solve takes longer.
+constexpr double kShareBeforeWinLoss = 0.25;
 // Without a time limit the depth search before solving only orders the first moves.
 constexpr int kDepthBeforeSolving = 4;
 
@@ -69,9 +71,14 @@ EngineLimits LimitsForAdvanced() {
 }
 
 EngineLimits LimitsForMaster() {
-    // Twenty empty squares are solved well inside the second on this kind of machine; with two
-    // more, most solves overrun it and the move would come from the short search before them.
-    return {.time_ms = 1000, .max_depth = 0, .solve_endgame = true, .endgame_empties = 20};
+    // Whether a game is won is known within the second from 22 empty squares on this kind of
+    // machine; the exact score from about 20, and when that solve overruns the second, the move
+    // that wins still stands.
+    return {.time_ms = 1000,
+            .max_depth = 0,
+            .solve_endgame = true,
+            .endgame_empties = 20,
+            .win_loss_empties = 22};
 }
 
 std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
@@ -86,18 +93,20 @@ std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
 
     const int empties = Count(~(s.own | s.opp | p.highlight));
     const bool solve = limits.solve_endgame && empties <= limits.endgame_empties;
+    const bool solving = solve || (limits.solve_endgame && empties <= limits.win_loss_empties);
     const auto elapsedShare = [&] {
         return limits.time_ms > 0 ? clock.ElapsedMs() / limits.time_ms : 0.0;
     };
 
     SearchRun run(p.highlight, cancel, clock, stopAtMs);
-    if (solve && limits.time_ms > 0) run.SetStop(limits.time_ms * kShareBeforeSolving);
+    const double depthShare = solve ? kShareBeforeSolving : kShareBeforeWinLoss;
+    if (solving && limits.time_ms > 0) run.SetStop(limits.time_ms * depthShare);
     TranspositionTable table(TableSizeLog2(limits));
     MidgameSearch search(run, table);
 
     // Every line ends within `empties` moves; one ply more sees each ending as an ending.
     int maxDepth = limits.max_depth > 0 ? std::min(limits.max_depth, empties + 1) : empties + 1;
-    if (solve && limits.time_ms <= 0) maxDepth = std::min(maxDepth, kDepthBeforeSolving);
+    if (solving && limits.time_ms <= 0) maxDepth = std::min(maxDepth, kDepthBeforeSolving);
     EngineChoice choice = ChoiceAt(LowestSquare(moves), 0, 0, false, run);
     int bestSquare = -1;
     for (int depth = 1; depth <= maxDepth; ++depth) {
@@ -108,19 +117,36 @@ std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
         }
         if (run.Stopped()) break;
         const double share = elapsedShare();
-        if (solve ? share > kShareBeforeSolving / 2 : share > kNewIterationShare) break;
+        if (solving ? share > depthShare / 2 : share > kNewIterationShare) break;
     }
     if (cancel.load()) return std::nullopt;
 
-    if (solve) {
+    if (solving) {
         run.SetStop(stopAtMs);
         TranspositionTable endTable(SolverTableSizeLog2(empties));
         EndgameSolver solver(run, endTable);
+        // Whether the game is won comes first: it is far quicker to learn than the exact score,
+        // and its move stands when the exact solve does not finish in time. The depth search's
+        // move is tried first and stays unless another does better: when every move loses, it
+        // is still the move most likely to tempt the other side into a mistake.
         // The depth search's score, in hundredths of a counter, is the first guess.
-        const int guess = std::clamp(choice.score / 100, -64, 64);
-        if (const auto solution = solver.SolveRoot(s, bestSquare, guess);
-            solution && solution->square >= 0)
-            choice = ChoiceAt(solution->square, solution->score, empties, true, run);
+        int guess = std::clamp(choice.score / 100, -64, 64);
+        if (empties <= limits.win_loss_empties) {
+            if (const auto outcome = solver.SolveRootWinLoss(s, bestSquare);
+                outcome && outcome->square >= 0) {
+                if (outcome->square != bestSquare && outcome->score >= 0)
+                    choice = ChoiceAt(outcome->square, choice.score, choice.depth, false, run);
+                bestSquare = outcome->square;
+                guess = outcome->score > 0   ? std::max(guess, 1)
+                        : outcome->score < 0 ? std::min(guess, -1)
+                                             : 0;
+            }
+        }
+        if (solve && !run.Stopped()) {
+            if (const auto solution = solver.SolveRoot(s, bestSquare, guess);
+                solution && solution->square >= 0)
+                choice = ChoiceAt(solution->square, solution->score, empties, true, run);
+        }
     }
     if (cancel.load()) return std::nullopt;
     choice.nodes = run.Nodes();

@@ -16,6 +16,11 @@ struct EngineLimits {
     // and the solver finishes inside the time; otherwise the move of the depth search stands.
     bool solve_endgame = false;
     int endgame_empties = 0;
+    // With no more than `win_loss_empties` empty squares, first find out whether the game is
+    // won, drawn or lost, and play a move that wins (or else draws) when the depth search's move
+    // does not; the score and depth stay the depth search's unless the exact solve follows and
+    // finishes. Needs solve_endgame.
+    int win_loss_empties = 0;
     // Count the time as the processor time of the thinking thread instead of the time on the
     // wall, so that a level plays alike on a busy machine (used when measuring strength).
     bool processor_time = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "brain/endgame.h"
 #include "engine_reference.h"
 #include "random_positions.h"
 #include "support/board_picture.h"
@@ -84,6 +85,45 @@ TEST(EngineBestMove, SolverScoresAsBruteForce) {
     // Enough positions, some with highlighted squares, for the agreement to mean something.
     EXPECT_GT(solved, 80);
     EXPECT_GT(withHighlight, 5);
+}
+
+// Knowing only whether the game is won is enough to keep a won game won: the win/loss solver's
+// outcome has the sign of the exact score, and the engine's move keeps that outcome. A lost
+// position keeps the depth search's move, which loses like every other.
+TEST(EngineBestMove, WinLossSolveKeepsTheOutcomeOfPerfectPlay) {
+    const auto positions = test::RandomPositions(31337, 900);
+    const std::atomic<bool> cancel{false};
+    const EngineLimits winLossOnly{.solve_endgame = true, .win_loss_empties = 64};
+    const auto sign = [](int score) { return (score > 0) - (score < 0); };
+    int solved = 0;
+    int outcomes[3] = {};
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const auto& [board, side] = positions[i];
+        if (Empties(board) > 12 || test::PlainMoves(board, side).empty()) continue;
+        const int exact = PlainExactScore(board, side);
+
+        const bits::ThinkingClock clock(false);
+        bits::SearchRun run(bits::PositionOf(board).highlight, cancel, clock,
+                            bits::SearchRun::kNoLimit);
+        bits::TranspositionTable table(12);
+        bits::EndgameSolver solver(run, table);
+        const auto outcome = solver.SolveRootWinLoss(test::SidesOf(board, side), -1);
+        ASSERT_TRUE(outcome) << Where(i, board, side);
+        EXPECT_EQ(outcome->score, sign(exact)) << Where(i, board, side);
+
+        const auto choice = EngineBestMove(board, side, winLossOnly, cancel);
+        ASSERT_TRUE(choice) << Where(i, board, side);
+        EXPECT_FALSE(choice->exact);
+        const int reached =
+            -PlainExactScore(PlainPlay(board, side, choice->col, choice->row), 1 - side);
+        EXPECT_EQ(sign(reached), sign(exact))
+            << Where(i, board, side) << "chose " << choice->col << "," << choice->row;
+        ++solved;
+        ++outcomes[sign(exact) + 1];
+    }
+    EXPECT_GT(solved, 80);
+    // Wins, draws and losses all among them.
+    for (int n : outcomes) EXPECT_GT(n, 0);
 }
 
 // A clock that runs out in the middle of the depth search or of the solver still leaves a legal

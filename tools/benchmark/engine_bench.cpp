@@ -1,10 +1,12 @@
 // discora-engine-bench: what the Advanced and Master engine costs on this machine. Positions
 // come from games that open with random moves (fixed seed) and go on with a 4-ply search, so
-// they look like positions of real games and are the same on every run.
+// they look like positions of real games and are the same on every run. Times are processor
+// time, so a busy machine slows the figures less than it would on the wall clock.
 //
 //   discora-engine-bench [--depth N] [--empties A,B,...] [--positions N]
+#include <time.h>
+
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -19,7 +21,6 @@
 namespace {
 
 using namespace discora;
-using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kSeed = 4242;
 constexpr int kRandomPlies = 8;
@@ -79,8 +80,12 @@ std::vector<Position> Positions(int empties, int count) {
     return out;
 }
 
-double Seconds(Clock::time_point since) {
-    return std::chrono::duration<double>(Clock::now() - since).count();
+// Processor seconds of this thread: on a busy machine the wall clock would count the time the
+// other programs run too.
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
 }
 
 void TimeToDepth(int maxDepth, int count) {
@@ -93,9 +98,9 @@ void TimeToDepth(int maxDepth, int count) {
         double seconds = 0;
         std::uint64_t nodes = 0;
         for (const Position& p : positions) {
-            const auto begin = Clock::now();
+            const double begin = ProcessorSeconds();
             const auto choice = EngineBestMove(p.board, p.side, {.max_depth = depth}, never);
-            seconds += Seconds(begin);
+            seconds += ProcessorSeconds() - begin;
             nodes += choice->nodes;
         }
         std::printf("%6d %12.3f %14llu %12.2f\n", depth, seconds,
@@ -103,18 +108,21 @@ void TimeToDepth(int maxDepth, int count) {
     }
 }
 
-void SolveTimes(const std::vector<int>& emptiesList, int count) {
-    std::printf("\nexact solve (as `discora-lab solve`)\n");
+// Each position solved with `limits`: exactly as `discora-lab solve`, or only won, drawn or lost
+// as Master does a few moves before it can solve exactly (the score column then shows the
+// depth search's guess).
+void SolveTimes(const char* title, const EngineLimits& limits, const std::vector<int>& emptiesList,
+                int count) {
+    std::printf("\n%s\n", title);
     std::printf("%8s %10s %14s %10s %7s %6s  %s\n", "empties", "seconds", "nodes", "M nodes/s",
                 "score", "move", "position");
     const std::atomic<bool> never{false};
-    const EngineLimits exact{.solve_endgame = true, .endgame_empties = 64};
     for (int empties : emptiesList) {
         double total = 0;
         for (const Position& p : Positions(empties, count)) {
-            const auto begin = Clock::now();
-            const auto choice = EngineBestMove(p.board, p.side, exact, never);
-            const double seconds = Seconds(begin);
+            const double begin = ProcessorSeconds();
+            const auto choice = EngineBestMove(p.board, p.side, limits, never);
+            const double seconds = ProcessorSeconds() - begin;
             total += seconds;
             std::printf("%8d %10.3f %14llu %10.2f %7d %3d,%d  %s\n", empties, seconds,
                         static_cast<unsigned long long>(choice->nodes),
@@ -154,7 +162,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::system("cat /proc/loadavg");
     TimeToDepth(depth, count);
-    SolveTimes(empties, count);
+    SolveTimes("exact solve (as `discora-lab solve`)",
+               {.solve_endgame = true, .endgame_empties = 64}, empties, count);
+    SolveTimes("win/loss solve", {.solve_endgame = true, .win_loss_empties = 64}, empties, count);
     std::printf("load after: ");
     std::fflush(stdout);
     std::system("cat /proc/loadavg");
