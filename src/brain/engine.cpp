@@ -5,6 +5,7 @@
 #include "brain/endgame.h"
 #include "brain/midgame.h"
 #include "brain/move_order.h"
+#include "brain/probcut.h"
 
 namespace discora {
 
@@ -18,6 +19,8 @@ constexpr double kNewIterationShare = 0.45;
 constexpr double kShareBeforeSolving = 0.1;
 // The share before the solver only tells whether the game is won; that solve takes longer.
 constexpr double kShareBeforeWinLoss = 0.25;
+// How many sigmas of a shallow search's error the selective search asks for before it cuts.
+constexpr double kProbCutMargin = 1.5;
 // Without a time limit the depth search before solving only orders the first moves.
 constexpr int kDepthBeforeSolving = 4;
 
@@ -67,7 +70,11 @@ EngineChoice ChoiceAt(int square, int score, int depth, bool exact, const Search
 }  // namespace
 
 EngineLimits LimitsForAdvanced() {
-    return {.time_ms = 100, .max_depth = 0, .solve_endgame = true, .endgame_empties = 14};
+    return {.time_ms = 100,
+            .max_depth = 0,
+            .solve_endgame = true,
+            .endgame_empties = 14,
+            .selective = true};
 }
 
 EngineLimits LimitsForMaster() {
@@ -78,7 +85,8 @@ EngineLimits LimitsForMaster() {
             .max_depth = 0,
             .solve_endgame = true,
             .endgame_empties = 20,
-            .win_loss_empties = 22};
+            .win_loss_empties = 22,
+            .selective = true};
 }
 
 std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
@@ -103,6 +111,7 @@ std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
     if (solving && limits.time_ms > 0) run.SetStop(limits.time_ms * depthShare);
     TranspositionTable table(TableSizeLog2(limits));
     MidgameSearch search(run, table);
+    if (limits.selective) search.CutByShallowSearch(ShippedProbCutFits(), kProbCutMargin);
 
     // Every line ends within `empties` moves; one ply more sees each ending as an ending.
     int maxDepth = limits.max_depth > 0 ? std::min(limits.max_depth, empties + 1) : empties + 1;

@@ -21,6 +21,9 @@ struct EngineLimits {
     // does not; the score and depth stay the depth search's unless the exact solve follows and
     // finishes. Needs solve_endgame.
     int win_loss_empties = 0;
+    // Skip the subtrees that a shallow search shows, with a margin, to be out of the window
+    // (brain/probcut.h): deeper in the same time, at a small risk of missing a move.
+    bool selective = false;
     // Count the time as the processor time of the thinking thread instead of the time on the
     // wall, so that a level plays alike on a busy machine (used when measuring strength).
     bool processor_time = false;

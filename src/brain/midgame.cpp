@@ -1,5 +1,7 @@
 #include "brain/midgame.h"
 
+#include <cmath>
+
 #include "brain/evaluation.h"
 #include "brain/move_order.h"
 
@@ -19,6 +21,30 @@ int MidgameSearch::ScoreOfFinishedGame(Sides s) {
     if (diff > 0) return kEvaluationBound + 100 + diff * 100;
     if (diff < 0) return -kEvaluationBound - 100 + diff * 100;
     return 0;
+}
+
+bool MidgameSearch::CutsShallow(Sides s, int depth, int alpha, int beta, int& cut) {
+    const int empties = Count(~(s.own | s.opp | run_.Highlight()));
+    const ProbCutFit& fit = ProbCutFitFor(*fits_, depth, empties);
+    if (fit.sigma <= 0 || fit.slope <= 0) return false;
+    const int shallow = ProbCutShallowDepth(depth);
+    const double margin = margin_ * fit.sigma;
+    // Only windows inside the evaluation's range: a won or lost ending is never foretold.
+    if (beta < kEvaluationBound) {
+        const int high = static_cast<int>(std::ceil((beta + margin - fit.intercept) / fit.slope));
+        if (high < kEvaluationBound && Search(s, shallow, high - 1, high) >= high) {
+            cut = beta;
+            return true;
+        }
+    }
+    if (alpha > -kEvaluationBound) {
+        const int low = static_cast<int>(std::floor((alpha - margin - fit.intercept) / fit.slope));
+        if (low > -kEvaluationBound && Search(s, shallow, low, low + 1) <= low) {
+            cut = alpha;
+            return true;
+        }
+    }
+    return false;
 }
 
 DISCORA_COUNTS_SQUARES
@@ -41,6 +67,12 @@ int MidgameSearch::Search(Sides s, int depth, int alpha, int beta) {
             if (e->bound == Bound::Lower && e->score >= beta) return e->score;
             if (e->bound == Bound::Upper && e->score <= alpha) return e->score;
         }
+    }
+
+    if (fits_ && depth >= kProbCutMinDepth) {
+        int cut;
+        if (CutsShallow(s, depth, alpha, beta, cut)) return cut;
+        if (run_.Stopped()) return 0;
     }
 
     const bool byMobility = depth >= kMobilityOrderDepth;

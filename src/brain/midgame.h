@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/evaluation.h"
+#include "brain/probcut.h"
 #include "brain/search_run.h"
 #include "brain/transposition.h"
 
@@ -21,6 +22,13 @@ class MidgameSearch {
     // run has stopped.
     int Search(Sides s, int depth, int alpha, int beta);
 
+    // Lets the search skip a subtree that a shallow search shows, `margin` sigmas of the fit's
+    // error beyond the window, to fall outside it (brain/probcut.h). Off when not called.
+    void CutByShallowSearch(const ProbCutTable& fits, double margin) {
+        fits_ = &fits;
+        margin_ = margin;
+    }
+
     // The score a finished game gets in this search's units.
     static int ScoreOfFinishedGame(Sides s);
 
@@ -28,6 +36,12 @@ class MidgameSearch {
     SearchRun& run_;
     TranspositionTable& table_;
     Evaluation evaluation_;
+    const ProbCutTable* fits_ = nullptr;
+    double margin_ = 0;
+
+    // True when the shallow search shows the score of `s` at `depth` to lie outside
+    // (alpha, beta); `cut` is then the bound to return.
+    bool CutsShallow(Sides s, int depth, int alpha, int beta, int& cut);
 };
 
 // Largest score a search can return in either direction.

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "brain/endgame.h"
+#include "brain/probcut.h"
 #include "engine_reference.h"
 #include "random_positions.h"
 #include "support/board_picture.h"
@@ -124,6 +125,61 @@ TEST(EngineBestMove, WinLossSolveKeepsTheOutcomeOfPerfectPlay) {
     EXPECT_GT(solved, 80);
     // Wins, draws and losses all among them.
     for (int n : outcomes) EXPECT_GT(n, 0);
+}
+
+// The fits that ship are whole: every stage a depth search meets, at every depth fitted, has a
+// spread to cut with and a shallow score that foretells the deep one.
+TEST(SelectiveSearch, ShippedFitsCoverEveryStageAndDepth) {
+    const bits::ProbCutTable& fits = bits::ShippedProbCutFits();
+    for (int empties = 10; empties <= 60; empties += 10) {
+        for (int depth = bits::kProbCutMinDepth; depth <= bits::kProbCutMaxDepth; ++depth) {
+            const bits::ProbCutFit& fit = bits::ProbCutFitFor(fits, depth, empties);
+            EXPECT_GT(fit.sigma, 50) << empties << " empties, depth " << depth;
+            EXPECT_LT(fit.sigma, 2000) << empties << " empties, depth " << depth;
+            EXPECT_GT(fit.slope, 0.5) << empties << " empties, depth " << depth;
+            EXPECT_LT(fit.slope, 1.5) << empties << " empties, depth " << depth;
+        }
+    }
+}
+
+// Cutting subtrees may cost a little, never much: measured by the full-width search, the
+// selective search's move is on average within a fraction of a counter of the best move, where
+// a move at random gives away several counters.
+TEST(SelectiveSearch, ItsMovesAreNearlyAsGoodAsTheFullWidthOnes) {
+    const auto positions = test::RandomPositions(4711, 400);
+    const std::atomic<bool> cancel{false};
+    constexpr int kDepth = 7;
+    long long selectiveLoss = 0;
+    long long randomLoss = 0;
+    int searched = 0;
+    for (std::size_t i = 0; i < positions.size() && searched < 40; ++i) {
+        const auto& [board, side] = positions[i];
+        const auto legal = test::PlainMoves(board, side);
+        if (Empties(board) < 24 || legal.size() < 3) continue;
+        const auto choice =
+            EngineBestMove(board, side, {.max_depth = kDepth, .selective = true}, cancel);
+        ASSERT_TRUE(choice) << Where(i, board, side);
+
+        const bits::ThinkingClock clock(false);
+        bits::SearchRun run(bits::PositionOf(board).highlight, cancel, clock,
+                            bits::SearchRun::kNoLimit);
+        bits::TranspositionTable table(16);
+        bits::MidgameSearch fullWidth(run, table);
+        const auto scoreOf = [&](std::pair<int, int> move) {
+            const auto after =
+                test::SidesOf(PlainPlay(board, side, move.first, move.second), 1 - side);
+            return -fullWidth.Search(after, kDepth - 1, -bits::kScoreBound - 1,
+                                     bits::kScoreBound + 1);
+        };
+        int best = -bits::kScoreBound - 1;
+        for (const auto& move : legal) best = std::max(best, scoreOf(move));
+        selectiveLoss += best - scoreOf({choice->col, choice->row});
+        randomLoss += best - scoreOf(legal[i % legal.size()]);
+        ++searched;
+    }
+    ASSERT_EQ(searched, 40);
+    EXPECT_LT(selectiveLoss / searched, 100) << "random moves: " << randomLoss / searched;
+    EXPECT_GT(randomLoss / searched, 300);
 }
 
 // A clock that runs out in the middle of the depth search or of the solver still leaves a legal

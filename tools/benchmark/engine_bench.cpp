@@ -88,9 +88,9 @@ double ProcessorSeconds() {
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-void TimeToDepth(int maxDepth, int count) {
-    std::printf("time to depth (depth search, %d positions with 36 empty squares, summed)\n",
-                count);
+void TimeToDepth(int maxDepth, int count, bool selective) {
+    std::printf("time to depth (%s depth search, %d positions with 36 empty squares, summed)\n",
+                selective ? "selective" : "full-width", count);
     std::printf("%6s %12s %14s %12s\n", "depth", "seconds", "nodes", "M nodes/s");
     const auto positions = Positions(36, count);
     const std::atomic<bool> never{false};
@@ -99,7 +99,8 @@ void TimeToDepth(int maxDepth, int count) {
         std::uint64_t nodes = 0;
         for (const Position& p : positions) {
             const double begin = ProcessorSeconds();
-            const auto choice = EngineBestMove(p.board, p.side, {.max_depth = depth}, never);
+            const auto choice = EngineBestMove(p.board, p.side,
+                                               {.max_depth = depth, .selective = selective}, never);
             seconds += ProcessorSeconds() - begin;
             nodes += choice->nodes;
         }
@@ -161,7 +162,8 @@ int main(int argc, char** argv) {
     std::printf("load before: ");
     std::fflush(stdout);
     std::system("cat /proc/loadavg");
-    TimeToDepth(depth, count);
+    TimeToDepth(depth, count, false);
+    TimeToDepth(depth, count, true);
     SolveTimes("exact solve (as `discora-lab solve`)",
                {.solve_endgame = true, .endgame_empties = 64}, empties, count);
     SolveTimes("win/loss solve", {.solve_endgame = true, .win_loss_empties = 64}, empties, count);

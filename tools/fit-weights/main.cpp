@@ -4,9 +4,11 @@
 //                            [--solve-empties N] [--random-plies A,B] [--random-per-mille N]
 //                            [--table WEIGHTS.cpp]
 //   discora-fit-weights fit --out WEIGHTS.cpp [--epochs N] [--shrink X] [--step X] SAMPLES...
+//   discora-fit-weights probcut --out FITS.cpp [--positions N] [--threads N] SAMPLES...
 //
 // `play` plays games against itself and keeps every position with the game's final result;
-// `fit` fits the evaluation's values to those results and writes them as a source file. See
+// `fit` fits the evaluation's values to those results and writes them as a source file;
+// `probcut` fits how well shallow searches foretell deep ones, for the selective search. See
 // README.md for the commands that made the shipped table.
 #include <chrono>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "brain/patterns.h"
 #include "brain/weight_text.h"
 #include "fit.h"
+#include "probcut_fit.h"
 #include "self_play.h"
 
 namespace {
@@ -34,9 +37,27 @@ constexpr char kSamplesMagic[] = "discora samples 1";
         "           [--depth N] [--solve-empties N] [--random-plies A,B] [--random-per-mille N]\n"
         "           [--table WEIGHTS.cpp]\n"
         "       discora-fit-weights fit --out WEIGHTS.cpp [--epochs N] [--shrink X] [--step X]\n"
+        "           SAMPLES...\n"
+        "       discora-fit-weights probcut --out FITS.cpp [--positions N] [--threads N]\n"
         "           SAMPLES...\n",
         stderr);
     std::exit(2);
+}
+
+// The `--option value` pairs and the file names after the command; `take(option, value)` says
+// false for an option it does not know.
+template <typename Take>
+std::vector<std::string> OptionsAndFiles(int argc, char** argv, Take take) {
+    std::vector<std::string> files;
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option.rfind("--", 0) != 0) {
+            files.push_back(option);
+            continue;
+        }
+        if (++i >= argc || !take(option, std::string(argv[i]))) Usage();
+    }
+    return files;
 }
 
 std::string CommandLine(int argc, char** argv) {
@@ -171,27 +192,21 @@ void WriteTableSource(const std::string& path, const std::vector<std::string>& c
 int Fit(int argc, char** argv) {
     FitSettings settings;
     std::string out;
-    std::vector<std::string> inputs;
-    for (int i = 2; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option.rfind("--", 0) != 0) {
-            inputs.push_back(option);
-            continue;
-        }
-        if (++i >= argc) Usage();
-        const std::string value = argv[i];
-        if (option == "--out") {
-            out = value;
-        } else if (option == "--epochs") {
-            settings.epochs = std::stoi(value);
-        } else if (option == "--shrink") {
-            settings.shrink = std::stod(value);
-        } else if (option == "--step") {
-            settings.step = std::stod(value);
-        } else {
-            Usage();
-        }
-    }
+    const std::vector<std::string> inputs =
+        OptionsAndFiles(argc, argv, [&](const std::string& option, const std::string& value) {
+            if (option == "--out") {
+                out = value;
+            } else if (option == "--epochs") {
+                settings.epochs = std::stoi(value);
+            } else if (option == "--shrink") {
+                settings.shrink = std::stod(value);
+            } else if (option == "--step") {
+                settings.step = std::stod(value);
+            } else {
+                return false;
+            }
+            return true;
+        });
     if (out.empty() || inputs.empty()) Usage();
     const auto start = std::chrono::steady_clock::now();
     std::vector<Sample> samples;
@@ -214,11 +229,78 @@ int Fit(int argc, char** argv) {
     return 0;
 }
 
+void WriteProbCutSource(const std::string& path, const std::vector<std::string>& commands,
+                        const std::vector<ProbCutReport>& reports) {
+    std::ofstream out(path);
+    out << "// The selective search's fits, written by tools/fit-weights; do not edit. Made by:\n";
+    for (const std::string& c : commands) out << "//   " << c << '\n';
+    out << "// Per stage (ten empty squares each) and deep depth: the positions fitted, then\n"
+           "// deep score = slope * shallow score + intercept, with the error's spread sigma\n"
+           "// (hundredths of a counter).\n"
+           "// clang-format off\n#include \"brain/probcut.h\"\n\nnamespace discora::bits {\n\n"
+           "const ProbCutTable& ShippedProbCutFits() {\n    static const ProbCutTable table = {{\n";
+    int stage = -1;
+    for (const ProbCutReport& r : reports) {
+        if (r.stage != stage) {
+            if (stage >= 0) out << "        }},\n";
+            stage = r.stage;
+            out << "        {{  // " << r.stage * 10 << "-" << r.stage * 10 + 9 << " empties\n";
+            for (int depth = 0; depth < bits::kProbCutMinDepth; ++depth)
+                out << "            {1.0f, 0.0f, 0.0f},\n";
+        }
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "            {%.4ff, %.1ff, %.1ff},  // depth %2d from %d, %d positions\n",
+                      r.fit.slope, r.fit.intercept, r.fit.sigma, r.depth,
+                      bits::ProbCutShallowDepth(r.depth), r.pairs);
+        out << line;
+    }
+    out << "        }},\n    }};\n    return table;\n}\n\n}  // namespace discora::bits\n";
+}
+
+int ProbCut(int argc, char** argv) {
+    std::string out;
+    int positions = 240;
+    int threads = 1;
+    const std::vector<std::string> inputs =
+        OptionsAndFiles(argc, argv, [&](const std::string& option, const std::string& value) {
+            if (option == "--out") {
+                out = value;
+            } else if (option == "--positions") {
+                positions = std::stoi(value);
+            } else if (option == "--threads") {
+                threads = std::stoi(value);
+            } else {
+                return false;
+            }
+            return true;
+        });
+    if (out.empty() || inputs.empty() || positions <= 0 || threads <= 0) Usage();
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Sample> samples;
+    std::vector<std::string> commands;
+    for (const std::string& input : inputs) {
+        std::string command;
+        if (!ReadSamples(input, command, samples)) {
+            std::fprintf(stderr, "%s is not a samples file\n", input.c_str());
+            return 1;
+        }
+        commands.push_back(command);
+    }
+    commands.push_back(CommandLine(argc, argv));
+    std::vector<ProbCutReport> reports;
+    FitProbCut(samples, positions, threads, reports);
+    WriteProbCutSource(out, commands, reports);
+    std::fprintf(stderr, "%d positions searched and fitted in %.1f s\n", positions, Seconds(start));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) Usage();
     if (std::strcmp(argv[1], "play") == 0) return Play(argc, argv);
     if (std::strcmp(argv[1], "fit") == 0) return Fit(argc, argv);
+    if (std::strcmp(argv[1], "probcut") == 0) return ProbCut(argc, argv);
     Usage();
 }

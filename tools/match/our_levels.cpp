@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "brain/engine.h"
 #include "brain/search.h"
@@ -51,12 +54,28 @@ std::unique_ptr<Player> OurLevel(const std::string& name, int timeMs, bool proce
     if (key == "beginner") return std::make_unique<ClassicLevel>("Beginner", 1);
     if (key == "intermediate") return std::make_unique<ClassicLevel>("Intermediate", 2);
     if (key == "expert") return std::make_unique<ClassicLevel>("Expert", 3);
+    // "+selective" or "-selective" after an engine level turns its selective search on or off,
+    // to measure what it is worth.
+    std::optional<bool> selective;
+    for (const auto& [suffix, on] : {std::pair{"+selective", true}, {"-selective", false}}) {
+        const std::string_view end(suffix);
+        if (key.size() > end.size() && key.ends_with(end)) {
+            key.resize(key.size() - end.size());
+            selective = on;
+        }
+    }
     if (key == "advanced" || key == "master") {
         EngineLimits limits = key == "advanced" ? LimitsForAdvanced() : LimitsForMaster();
         if (timeMs > 0) limits.time_ms = timeMs;
         limits.processor_time = processorTime;
-        return std::make_unique<EngineLevel>(key == "advanced" ? "Advanced" : "Master", limits);
+        std::string shown = key == "advanced" ? "Advanced" : "Master";
+        if (selective) {
+            limits.selective = *selective;
+            shown += *selective ? " (selective)" : " (full width)";
+        }
+        return std::make_unique<EngineLevel>(shown, limits);
     }
+    if (selective) return nullptr;
     return nullptr;
 }
 
