@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QStandardPaths>
 #include <cstdio>
 #include <memory>
@@ -93,6 +94,9 @@ int main(int argc, char* argv[]) {
         services.MessageBox(discora::PrivateFolderProblem(stateFolder), discora::MsgIcon::Critical,
                             discora::MsgButtons::Ok, "Discora");
     services.SetHelpFolder(game.AppDir + "/help");
+    // The backdrop's picture is read, or drawn, beside the building of the windows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        discora::art::PrepareSplash(screen->geometry().size(), screen->devicePixelRatio());
     discora::Form1 backdrop;
     backdrop.Load();
     discora::Form2 window(game, services, backdrop);

@@ -36,6 +36,12 @@ QPixmap FlipFrame(int frame, int size, qreal dpr);
 // window's backing store takes, so that a window shows it by copying its rows.
 QImage Splash(QSize size, qreal dpr);
 
+// Begins reading or drawing the backdrop for `size` and `dpr` on a thread of its own, so that
+// it is ready, or nearly, when the window first paints; the next Splash takes it (waiting for
+// it if need be) when it asks for the same size, else lets it go. After KeepPicturesIn and
+// the translations, which name the picture.
+void PrepareSplash(QSize size, qreal dpr);
+
 // The folder (the user's cache folder) where pictures that take long to draw are kept between
 // runs; none by default.
 void KeepPicturesIn(const QString& folder);

@@ -1,5 +1,7 @@
 #include "art/canvas.h"
 
+#include <sys/mman.h>
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPixmapCache>
@@ -28,12 +30,69 @@ QPixmap BlankPixmap(QSizeF logical, qreal dpr) {
     return pixmap;
 }
 
+namespace {
+
+struct Pages {
+    void* start;
+    std::size_t bytes;
+};
+
+void ReleasePages(void* info) {
+    auto* pages = static_cast<Pages*>(info);
+    ::munmap(pages->start, pages->bytes);
+    delete pages;
+}
+
+}  // namespace
+
 QImage BlankImage(QSizeF logical, qreal dpr) {
     const qreal ratio = RatioOf(dpr);
-    QImage image(DevicePixels(logical, ratio), QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels = DevicePixels(logical, ratio);
+    // Fresh anonymous pages read as zero, which is transparent. Asked for all at once they are
+    // ready to draw on, without a fault for each page: on a full-screen picture the faults
+    // cost more than clearing it.
+    const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
+    const std::size_t bytes = std::size_t(rowBytes) * std::size_t(pixels.height());
+    QImage image;
+    void* start = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (start != MAP_FAILED) {
+        auto* pages = new Pages{start, bytes};
+        image = QImage(static_cast<uchar*>(start), pixels.width(), pixels.height(), rowBytes,
+                       QImage::Format_ARGB32_Premultiplied, ReleasePages, pages);
+        if (image.isNull()) ReleasePages(pages);
+    }
+    if (image.isNull()) {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
     return image;
+}
+
+QImage AsOpaque(const QImage& picture) {
+    const auto opaque = [&picture] {
+        if (picture.format() != QImage::Format_ARGB32_Premultiplied) return false;
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                if (row[x] < 0xff000000u) return false;
+        }
+        return true;
+    };
+    if (picture.isNull() || !opaque()) return picture.convertToFormat(QImage::Format_RGB32);
+    // An opaque premultiplied pixel is the same word as the plain one: the new picture reads
+    // the old one's pixels, and keeps them for as long as it lives.
+    auto* held = new QImage(picture);
+    QImage plain(
+        held->constBits(), held->width(), held->height(), held->bytesPerLine(),
+        QImage::Format_RGB32, [](void* info) { delete static_cast<QImage*>(info); }, held);
+    if (plain.isNull()) {
+        delete held;
+        return picture.convertToFormat(QImage::Format_RGB32);
+    }
+    plain.setDevicePixelRatio(picture.devicePixelRatio());
+    return plain;
 }
 
 void PrepareForArt(QPainter& painter) {

@@ -14,8 +14,12 @@ namespace discora::art::detail {
 // opened on it draws in logical coordinates.
 QPixmap BlankPixmap(QSizeF logical, qreal dpr);
 
-// The same as an image, for pictures that are also kept on disk.
+// The same as an image, for pictures that are also kept on disk or drawn on another thread.
 QImage BlankImage(QSizeF logical, qreal dpr);
+
+// `picture` as QImage::Format_RGB32, the form a window's buffer takes. A premultiplied picture
+// whose every pixel is opaque is the same in both forms: it is shared, not converted.
+QImage AsOpaque(const QImage& picture);
 
 // The size in device pixels and the pixel ratio of that image.
 QSize DevicePixels(QSizeF logical, qreal dpr);

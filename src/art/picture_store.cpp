@@ -168,5 +168,13 @@ void WaitForPicturesStored() {
     StoresUnderWay().WaitForNone();
 }
 
+PictureUnderWay::PictureUnderWay() {
+    StoresUnderWay().Begin();
+}
+
+PictureUnderWay::~PictureUnderWay() {
+    StoresUnderWay().End();
+}
+
 }  // namespace detail
 }  // namespace discora::art

@@ -30,8 +30,19 @@ std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr
 // means it is drawn again next time. The application waits for the writes before it ends.
 void StorePicture(const QString& name, const QImage& picture);
 
-// Waits until every picture stored so far is in its file (or has failed).
+// Waits until every picture stored so far is in its file (or has failed), and every picture
+// under way to be stored is made and stored.
 void WaitForPicturesStored();
+
+// Held by a thread while it makes a picture that it will store: WaitForPicturesStored, and
+// the application's end, wait for it as for the writes.
+class PictureUnderWay {
+  public:
+    PictureUnderWay();
+    ~PictureUnderWay();
+    PictureUnderWay(const PictureUnderWay&) = delete;
+    PictureUnderWay& operator=(const PictureUnderWay&) = delete;
+};
 
 // The steps every format of the store shares.
 

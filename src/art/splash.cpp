@@ -11,6 +11,11 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "art/artwork.h"
 #include "art/board_motif.h"
@@ -59,10 +64,7 @@ void PaintTableBoard(QPainter& painter, const QRectF& area) {
     QTransform perspective;
     if (!QTransform::quadToQuad(flat, on_table, perspective)) return;
 
-    const qreal dpr = painter.device()->devicePixelRatioF();
-    QImage layer((area.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(dpr);
-    layer.fill(Qt::transparent);
+    QImage layer = detail::BlankImage(area.size(), painter.device()->devicePixelRatioF());
     QPainter board(&layer);
     detail::PrepareForArt(board);
     board.translate(-area.topLeft());
@@ -176,29 +178,74 @@ QString KeptName(QSizeF logical, qreal dpr) {
     return name;
 }
 
+// Reads the picture kept under `name`, or draws it and keeps it. Any thread.
+QImage MakeSplash(const QString& name, QSizeF logical, qreal dpr) {
+    if (auto stored =
+            detail::StoredPicture(name, detail::DevicePixels(logical, dpr), detail::RatioOf(dpr)))
+        return std::move(*stored);
+    QImage picture = detail::BlankImage(logical, dpr);
+    QPainter painter(&picture);
+    detail::PrepareForArt(painter);
+    const QRectF area(QPointF(0, 0), logical);
+    PaintFelt(painter, area);
+    PaintTableBoard(painter, area);
+    PaintLooseCounters(painter, area);
+    PaintVignette(painter, area);
+    PaintHeading(painter, area);
+    painter.end();
+    // The felt covers every pixel: the picture is opaque, and shown as a window takes it.
+    picture = detail::AsOpaque(picture);
+    detail::StorePicture(name, picture);
+    return picture;
+}
+
+QSizeF LogicalSize(QSize size) {
+    return QSizeF(std::max(size.width(), 1), std::max(size.height(), 1));
+}
+
+QString KeyOf(const QString& name) {
+    return "discora-art/" + name;
+}
+
+// The picture that PrepareSplash has begun, under its key.
+struct Prepared {
+    QString key;
+    std::shared_future<QImage> picture;
+};
+
+std::optional<Prepared>& PreparedSplash() {
+    static std::optional<Prepared> prepared;
+    return prepared;
+}
+
 }  // namespace
 
-QImage Splash(QSize size, qreal dpr) {
-    const QSizeF logical(std::max(size.width(), 1), std::max(size.height(), 1));
+void PrepareSplash(QSize size, qreal dpr) {
+    const QSizeF logical = LogicalSize(size);
     const QString name = KeptName(logical, dpr);
-    return detail::KeptLargePicture("discora-art/" + name, [&] {
-        if (auto stored = detail::StoredPicture(name, detail::DevicePixels(logical, dpr),
-                                                detail::RatioOf(dpr)))
-            return std::move(*stored);
-        QImage picture = detail::BlankImage(logical, dpr);
-        QPainter painter(&picture);
-        detail::PrepareForArt(painter);
-        const QRectF area(QPointF(0, 0), logical);
-        PaintFelt(painter, area);
-        PaintTableBoard(painter, area);
-        PaintLooseCounters(painter, area);
-        PaintVignette(painter, area);
-        PaintHeading(painter, area);
-        painter.end();
-        // The felt covers every pixel: the picture is opaque, and shown as a window takes it.
-        picture.convertTo(QImage::Format_RGB32);
-        detail::StorePicture(name, picture);
+    auto underWay = std::make_shared<detail::PictureUnderWay>();
+    std::packaged_task<QImage()> task([name, logical, dpr, underWay]() mutable {
+        QImage picture = MakeSplash(name, logical, dpr);
+        underWay.reset();
         return picture;
+    });
+    PreparedSplash() = Prepared{KeyOf(name), task.get_future().share()};
+    std::thread(std::move(task)).detach();
+    // The program does not end under a picture still being drawn.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+        if (PreparedSplash()) PreparedSplash()->picture.wait();
+        PreparedSplash().reset();
+    });
+}
+
+QImage Splash(QSize size, qreal dpr) {
+    const QSizeF logical = LogicalSize(size);
+    const QString name = KeptName(logical, dpr);
+    return detail::KeptLargePicture(KeyOf(name), [&] {
+        // The first picture asked for after PrepareSplash takes the prepared one, or lets it go.
+        std::optional<Prepared> prepared = std::exchange(PreparedSplash(), std::nullopt);
+        if (prepared && prepared->key == KeyOf(name)) return prepared->picture.get();
+        return MakeSplash(name, logical, dpr);
     });
 }
 

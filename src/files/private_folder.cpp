@@ -6,15 +6,22 @@
 #include <algorithm>
 #include <cerrno>
 #include <list>
+#include <mutex>
 
 namespace discora {
 
 namespace {
 
-// Folders held for the rest of the run. A list, so that the addresses handed out stay valid.
+// Folders held for the rest of the run. A list, so that the addresses handed out stay valid;
+// looked up and added to under HeldLock, as pictures are read and kept from other threads.
 std::list<PrivateFolder>& Held() {
     static std::list<PrivateFolder> held;
     return held;
+}
+
+std::unique_lock<std::mutex> HeldLock() {
+    static std::mutex mutex;
+    return std::unique_lock(mutex);
 }
 
 bool PlainName(const std::string& name) {
@@ -74,6 +81,7 @@ bool PrivateFolder::Remove(const std::string& name) const {
 
 const PrivateFolder* HeldPrivateFolder(const std::string& path) {
     if (path.empty()) return nullptr;
+    const auto lock = HeldLock();
     for (const PrivateFolder& folder : Held())
         if (folder.Path() == path) return &folder;
     auto opened = PrivateFolder::Open(path);
@@ -86,12 +94,14 @@ std::optional<HeldFile> FileInHeldFolder(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return std::nullopt;
     const std::string folder = path.substr(0, slash);
+    const auto lock = HeldLock();
     for (const PrivateFolder& held : Held())
         if (held.Path() == folder) return HeldFile{&held, path.substr(slash + 1)};
     return std::nullopt;
 }
 
 void ForgetHeldPrivateFolders() {
+    const auto lock = HeldLock();
     Held().clear();
 }
 

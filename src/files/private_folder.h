@@ -55,7 +55,8 @@ class PrivateFolder {
 };
 
 // The private folder at path as this run holds it: opened and checked the first time the path
-// is asked for, and the same open folder every later time. nullptr when it was refused.
+// is asked for, and the same open folder every later time. nullptr when it was refused. Any
+// thread.
 const PrivateFolder* HeldPrivateFolder(const std::string& path);
 
 // Where a path names a file directly inside a folder already held: that folder and the name.

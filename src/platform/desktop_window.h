@@ -16,4 +16,12 @@ void ReturnFocus(QWidget* widget);
 // match. Elsewhere the app id given to Qt does this.
 void NameWindowsAfterDesktopEntry(const char* appId);
 
+// Readies a large top-level window that has just been shown for its first paint. On X11 its
+// buffer is made now, at the window's size, and its pages are mapped on a thread of their own
+// while the rest of the start-up goes on, so that the first paint does not take a fault for
+// every page; and the server's Expose that comes with the window's mapping is left out, since
+// the repaint that Qt makes for the mapping sends the whole window after it anyway: a second
+// copy of a full-screen buffer costs the server as much as the first. Elsewhere nothing.
+void PrepareFirstPaint(QWidget* window);
+
 }  // namespace discora::desktop

@@ -13,4 +13,6 @@ void ReturnFocus(QWidget* widget) {
 
 void NameWindowsAfterDesktopEntry(const char*) {}
 
+void PrepareFirstPaint(QWidget*) {}
+
 }  // namespace discora::desktop

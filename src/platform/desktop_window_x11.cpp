@@ -1,7 +1,13 @@
-// Giving the focus back on X11, where no window manager may run to do it.
+// Giving the focus back on X11, where no window manager may run to do it; a window's first
+// paint made cheaper.
+#include <sys/mman.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QBackingStore>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
@@ -9,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/desktop_window.h"
 
@@ -85,7 +92,80 @@ class WindowClassNamer : public QObject {
     std::string value_;
 };
 
+// Leaves out the server's Expose events for a window from its mapping until Qt has delivered the
+// expose that the mapping itself brings, which repaints the whole window and sends it after
+// those events were made: sending the window once more for them would add nothing.
+class MapExposeFilter : public QObject, public QAbstractNativeEventFilter {
+  public:
+    explicit MapExposeFilter(QWindow* window)
+        : QObject(window), window_(window), id_(static_cast<xcb_window_t>(window->winId())) {
+        window->installEventFilter(this);
+        qApp->installNativeEventFilter(this);
+    }
+    ~MapExposeFilter() override {
+        if (qApp) qApp->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+            case XCB_MAP_NOTIFY:
+                if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id_)
+                    mapped_ = (QSizeF(window_->size()) * window_->devicePixelRatio()).toSize();
+                return false;
+            case XCB_EXPOSE: {
+                const auto* expose = reinterpret_cast<const xcb_expose_event_t*>(event);
+                return expose->window == id_ && mapped_.isValid() &&
+                       QRect(QPoint(0, 0), mapped_)
+                           .contains(QRect(expose->x, expose->y, expose->width, expose->height));
+            }
+            default:
+                return false;
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Expose) mapped_ = QSize();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWindow* window_;
+    xcb_window_t id_;
+    // The window's size in device pixels when it was mapped, while the mapping's own expose is
+    // still to come; invalid otherwise.
+    QSize mapped_;
+};
+
+// Maps every page of the window's buffer, made now at the window's size, on a thread of its own.
+void MapBufferPagesAhead(QWidget* window) {
+    QBackingStore* store = window->backingStore();
+    if (!store) return;
+    if (store->size() != window->size()) store->resize(window->size());
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return;
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->isNull()) return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(image->constBits());
+    const std::uintptr_t begin = first & ~(page - 1);
+    const std::uintptr_t end = first + static_cast<std::uintptr_t>(image->sizeInBytes());
+    // Mapping a page changes none of its contents: the paint may begin before this ends, and a
+    // buffer replaced meanwhile only makes the call fail.
+    std::thread([begin, end] {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    }).detach();
+}
+
 }  // namespace
+
+void PrepareFirstPaint(QWidget* window) {
+    if (!Connection() || !window || !window->isWindow() || !window->windowHandle()) return;
+    new MapExposeFilter(window->windowHandle());
+    MapBufferPagesAhead(window);
+}
 
 void NameWindowsAfterDesktopEntry(const char* appId) {
     if (!Connection()) return;

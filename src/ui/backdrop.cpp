@@ -9,6 +9,7 @@
 
 #include "art/artwork.h"
 #include "platform/desk_frame.h"
+#include "platform/desktop_window.h"
 #include "widgets/desk_window.h"
 
 namespace discora {
@@ -32,6 +33,7 @@ void Form1::Load() {
     // windows on the desk are placed from its size before the compositor answers.
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
     showFullScreen();
+    desktop::PrepareFirstPaint(this);
 }
 
 void Form1::SetDimmed(bool dimmed) {

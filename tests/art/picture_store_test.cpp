@@ -46,9 +46,9 @@ class KeptSplash : public ::testing::Test {
         return splash;
     }
     // The splash drawn without a cache folder, as the pictures kept must show it.
-    static QImage DrawnSplash() {
+    static QImage DrawnSplash(QSize size = QSize(320, 200)) {
         KeepPicturesIn(QString());
-        const QImage drawn = NextRunsSplash(1.0);
+        const QImage drawn = NextRunsSplash(1.0, size);
         detail::ForgetLargePictures();
         return drawn;
     }
@@ -245,6 +245,59 @@ TEST_F(KeptSplash, EachLanguageKeepsThePictureWithItsOwnMotto) {
     EXPECT_EQ(translatedAgain.convertToFormat(translated.format()), translated);
     EXPECT_EQ(QDir(cache_.path()).entryList({"splash-640x400@1*.pic"}).size(), 2);
     EXPECT_EQ(NextRunsSplash(1.0, size).convertToFormat(english.format()), english);
+}
+
+// The backdrop begun on a thread of its own while the windows are built is the picture Splash
+// draws, motto and all, and it is kept for the next run; one begun for another size is let go,
+// not shown.
+TEST_F(KeptSplash, APreparedPictureIsTheOneDrawnAndAnotherSizesIsLetGo) {
+    const QSize size(640, 400);  // large enough for the motto to be drawn
+    MottoTranslator german;
+    QCoreApplication::installTranslator(&german);
+    const QImage drawn = DrawnSplash(size);
+    KeepPicturesIn(cache_.path());
+
+    PrepareSplash(size, 1.0);
+    EXPECT_EQ(Splash(size, 1.0).convertToFormat(drawn.format()), drawn);
+    detail::WaitForPicturesStored();
+    EXPECT_EQ(QDir(cache_.path()).entryList({"splash-640x400@1*.pic"}).size(), 1);
+
+    detail::ForgetLargePictures();
+    PrepareSplash(QSize(320, 200), 1.0);
+    const QImage other = Splash(size, 1.0);
+    detail::WaitForPicturesStored();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(other.convertToFormat(drawn.format()), drawn);
+}
+
+// A picture drawn premultiplied is shown as an opaque one: where every pixel is opaque the two
+// are the same words and the pixels are shared, not copied; a pixel that is not opaque is
+// converted as Qt converts it.
+TEST(OpaquePictures, OpaquePixelsAreSharedOthersConverted) {
+    struct Case {
+        const char* what;
+        QRgb corner;  // premultiplied
+        bool shared;
+    };
+    const Case cases[] = {
+        {"opaque", qRgba(10, 200, 30, 255), true},
+        {"half transparent", qRgba(64, 32, 16, 128), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage picture = detail::BlankImage(QSizeF(3, 2), 2.0);
+        ASSERT_EQ(picture.size(), QSize(6, 4));
+        EXPECT_EQ(picture.pixel(5, 3), qRgba(0, 0, 0, 0));
+        picture.fill(qRgba(90, 60, 30, 255));
+        picture.setPixel(0, 0, c.corner);
+        const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+        const QImage opaque = detail::AsOpaque(picture);
+        EXPECT_EQ(opaque.format(), QImage::Format_RGB32);
+        EXPECT_EQ(opaque.devicePixelRatio(), 2.0);
+        EXPECT_EQ(opaque.constBits() == picture.constBits(), c.shared);
+        picture = QImage();  // the shared pixels outlive the picture they came from
+        EXPECT_EQ(opaque, expected);
+    }
 }
 
 }  // namespace
