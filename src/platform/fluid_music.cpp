@@ -1,6 +1,9 @@
 #include "platform/fluid_music.h"
 
 #include <QMetaObject>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -39,6 +42,14 @@ bool TunePlayedOut(fluid_player_t* player) {
 constexpr long kDrainFrames = kMusicLatencyFrames;
 
 using Clock = std::chrono::steady_clock;
+
+// Loading a SoundFont leaves megabytes freed in the loading thread's own heap, which the C
+// library keeps for that thread (2.7 MB with the small GM SoundFont): they go back to the system.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -207,6 +218,7 @@ struct FluidMusic::Core {
             fontFailed = !synth || font.empty() ||
                          Fluid().fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED;
             if (synth) Fluid().fluid_synth_set_gain(synth, static_cast<float>(GainFor(volume)));
+            GiveBackFreedMemory();
         }
         if (!fontFailed && !output) output = OpenMusicOutput(settings, &Render, this);
         std::lock_guard lock(playerMutex);

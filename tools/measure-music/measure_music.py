@@ -24,6 +24,7 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True  # keep the source tree clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "measure-startup"))
 from measure_startup import free_display, interleaved  # noqa: E402
@@ -193,6 +194,12 @@ def measure(builds, rounds, seconds, report=print):
     finally:
         xvfb.kill()
         xvfb.wait()
+    return medians_of(results)
+
+
+def medians_of(results):
+    """{name: {figure: median, "runs": how many}} from {name: [{figure: value}]}, for the
+    programs that gave anything."""
     medians = {}
     for name, runs in results.items():
         if runs:
