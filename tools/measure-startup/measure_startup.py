@@ -15,7 +15,8 @@ itself. Xvfb keeps its pixels in a file (-fbdir), read every few milliseconds fr
     it (the old kept picture at 3840 x 2160 did so); --still sets a longer stillness.
 KReversi and Iagno (/usr/games) join the run where installed, and so does the floor: an empty
 Qt Widgets window (discora-empty-window, built with the game's tools), the least any program on
-Qt Widgets takes. Every program starts once before the counted runs, so that each finds the
+Qt Widgets takes; the same window full screen runs too, for what a screen of pixels costs
+whatever the program. Every program starts once before the counted runs, so that each finds the
 caches of its home folder as a player's second start does. Each program has a home of its own
 for the whole measure, so that two builds of the game do not take each other's backdrop cache
 for a stale one; --cold gives each of the game's runs a fresh home instead (no backdrop cache). Prints the
@@ -37,6 +38,7 @@ import zlib
 
 PEERS = [("KReversi", "/usr/games/kreversi"), ("Iagno", "/usr/games/iagno")]
 FLOOR_NAME = "empty Qt window"
+FULL_SCREEN_FLOOR_NAME = "empty full-screen Qt window"
 
 
 def floor_program(builds):
@@ -147,7 +149,8 @@ def one_run(binary, env, is_game, screen, home=None, still_ms=STILL_MS):
             run_env.update(HOME=home, XDG_CACHE_HOME=f"{home}/.cache",
                            XDG_CONFIG_HOME=f"{home}/.config")
         start = time.monotonic()
-        program = subprocess.Popen([binary], env=run_env, stdout=subprocess.DEVNULL,
+        command = binary if isinstance(binary, list) else [binary]
+        program = subprocess.Popen(command, env=run_env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         figures["complete"] = watch(screen, spy, start, start + GIVE_UP_MS / 1000, still_ms)
         spy.look()
@@ -198,6 +201,7 @@ def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False
         programs += [(name, path, False) for name, path in PEERS if os.access(path, os.X_OK)]
     if floor := floor_program(builds):
         programs.append((FLOOR_NAME, floor, False))
+        programs.append((FULL_SCREEN_FLOOR_NAME, [floor, "--full-screen"], False))
     home = tempfile.mkdtemp(prefix="discora-startup-home-")
     fbdir = tempfile.mkdtemp(prefix="discora-startup-screen-")
     display = free_display()
@@ -262,6 +266,7 @@ def print_table(medians):
     before, after = medians["load"]
     print(f"load average (1 min): {before:.2f} before, {after:.2f} after")
     floor = medians.get(FLOOR_NAME)
+    full_floor = medians.get(FULL_SCREEN_FLOOR_NAME)
     for name, m in medians.items():
         if name == "load":
             continue
@@ -272,6 +277,8 @@ def print_table(medians):
                 part = f"{figure} {median:.0f} ms ({low:.0f}-{high:.0f})"
                 if floor and figure in floor and figure != "begin" and name != FLOOR_NAME:
                     part += f" = {median / floor[figure][0]:.2f}x the empty window"
+                    if full_floor and figure in full_floor and name != FULL_SCREEN_FLOOR_NAME:
+                        part += f", {median / full_floor[figure][0]:.2f}x the full-screen one"
                 parts.append(part)
         print(f"{name}: " + ", ".join(parts) + f"; {m['runs']} runs")
 
