@@ -35,7 +35,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "measure-music"))
 sys.path.insert(0, os.path.join(HERE, "..", "measure-startup"))
 from measure_music import SoundServer, medians_of  # noqa: E402
-from measure_startup import free_display, interleaved, start_session_bus, wait_for_root  # noqa: E402
+from measure_startup import free_display, interleaved, start_desktop  # noqa: E402
 
 IAGNO = "/usr/games/iagno"
 IAGNO_ROW = "Iagno, at rest"
@@ -375,12 +375,7 @@ def measure(builds, rounds, moves, report=print, smaps=None):
             env = dict(server.env, DISPLAY=display)
             env.pop("QT_QPA_PLATFORM", None)
             env.pop("WAYLAND_DISPLAY", None)
-            wait_for_root(env)
-            bus, address = start_session_bus(env)
-            if address:
-                env["DBUS_SESSION_BUS_ADDRESS"] = address
-            wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+            bus, wm = start_desktop(env)
             screen = Framebuffer(fbdir)
             for program in programs:
                 warm_up(program, env, screen)

@@ -186,6 +186,18 @@ def start_session_bus(env):
     return bus, bus.stdout.readline().strip()
 
 
+def start_desktop(env):
+    """Once the X server of env's display answers: a private session bus (whose address env
+    takes) and openbox on it; (bus or None, window manager)."""
+    wait_for_root(env)
+    bus, address = start_session_bus(env)
+    if address:
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
+    wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    return bus, wm
+
+
 FIGURES = ("first window", "complete", "begin")
 
 
@@ -227,12 +239,7 @@ def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False
         return one_run(path, env, is_game, screen, home=homes[name], still_ms=still_ms)
 
     try:
-        wait_for_root(env)
-        bus, address = start_session_bus(env)
-        if address:
-            env["DBUS_SESSION_BUS_ADDRESS"] = address
-        wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+        bus, wm = start_desktop(env)
         screen = Screen(fbdir)
         # The window manager's first drawing settles before the first run.
         spy = WindowSpy(env)
