@@ -35,7 +35,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "measure-music"))
 sys.path.insert(0, os.path.join(HERE, "..", "measure-startup"))
 from measure_music import SoundServer, medians_of  # noqa: E402
-from measure_startup import free_display, interleaved, start_desktop  # noqa: E402
+from measure_startup import free_display, interleaved, start_desktop, stop_processes  # noqa: E402
 
 IAGNO = "/usr/games/iagno"
 IAGNO_ROW = "Iagno, at rest"
@@ -382,10 +382,7 @@ def measure(builds, rounds, moves, report=print, smaps=None):
             results = interleaved(programs, rounds, lambda p: one_run(p, env, screen, moves, smaps),
                                   report)
     finally:
-        for process in (wm, bus, xvfb):
-            if process:
-                process.kill()
-                process.wait()
+        stop_processes(wm, bus, xvfb)
         shutil.rmtree(fbdir, ignore_errors=True)
         shutil.rmtree(homes, ignore_errors=True)
     return dict(medians_of(results), load=(load_before, os.getloadavg()[0]))

@@ -27,7 +27,7 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "measure-startup"))
-from measure_startup import free_display, interleaved  # noqa: E402
+from measure_startup import free_display, interleaved, stop_processes  # noqa: E402
 
 TUNE = os.path.join(HERE, "..", "..", "assets", "sounds", "discora1.mid")
 SOUNDFONTS = ["/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
@@ -192,8 +192,7 @@ def measure(builds, rounds, seconds, report=print):
         results = interleaved(players(builds, display), rounds,
                               lambda p: one_run(p[1], p[2], seconds), report)
     finally:
-        xvfb.kill()
-        xvfb.wait()
+        stop_processes(xvfb)
     return medians_of(results)
 
 

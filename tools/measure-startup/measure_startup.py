@@ -198,6 +198,20 @@ def start_desktop(env):
     return bus, wm
 
 
+def stop_processes(*processes):
+    """Ends and reaps each of processes that was started (None for one that was not). Asked to
+    end rather than killed, so that the X server takes its display's lock file with it: killed,
+    it leaves the lock, and after a hundred measures no display number is free."""
+    for process in processes:
+        if process:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
 FIGURES = ("first window", "complete", "begin")
 
 
@@ -251,10 +265,7 @@ def measure(builds, runs, peers=True, report=print, size="1280x1024", cold=False
     finally:
         if screen:
             screen.close()
-        for process in (wm, bus, xvfb):
-            if process:
-                process.kill()
-                process.wait()
+        stop_processes(wm, bus, xvfb)
         shutil.rmtree(home, ignore_errors=True)
         shutil.rmtree(fbdir, ignore_errors=True)
     medians = {"load": (load_before, os.getloadavg()[0])}
