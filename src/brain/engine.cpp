@@ -13,8 +13,6 @@ namespace {
 
 using namespace bits;
 
-// An iteration that starts after this share of the time has gone would rarely finish.
-constexpr double kNewIterationShare = 0.45;
 // The share of the time the depth search gets before the exact solver takes over.
 constexpr double kShareBeforeSolving = 0.1;
 // The share before the solver only tells whether the game is won; that solve takes longer.
@@ -80,13 +78,15 @@ EngineLimits LimitsForAdvanced() {
 EngineLimits LimitsForMaster() {
     // Whether a game is won is known within the second from 22 empty squares on this kind of
     // machine; the exact score from about 20, and when that solve overruns the second, the move
-    // that wins still stands.
+    // that wins still stands. Before that it deepens for the whole second: an iteration cut
+    // short by the clock still plays the better move it found.
     return {.time_ms = 1000,
             .max_depth = 0,
             .solve_endgame = true,
             .endgame_empties = 20,
             .win_loss_empties = 22,
-            .selective = true};
+            .selective = true,
+            .new_iteration_share = 1.0};
 }
 
 std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
@@ -126,7 +126,7 @@ std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
         }
         if (run.Stopped()) break;
         const double share = elapsedShare();
-        if (solving ? share > depthShare / 2 : share > kNewIterationShare) break;
+        if (solving ? share > depthShare / 2 : share > limits.new_iteration_share) break;
     }
     if (cancel.load()) return std::nullopt;
 

@@ -24,6 +24,10 @@ struct EngineLimits {
     // Skip the subtrees that a shallow search shows, with a margin, to be out of the window
     // (brain/probcut.h): deeper in the same time, at a small risk of missing a move.
     bool selective = false;
+    // A new iteration of the depth search starts only while less than this share of the time
+    // has gone. One that then runs out of time still counts where it found a better move, so a
+    // late start is rarely wasted, but it spends the whole time on most moves.
+    double new_iteration_share = 0.45;
     // Count the time as the processor time of the thinking thread instead of the time on the
     // wall, so that a level plays alike on a busy machine (used when measuring strength).
     bool processor_time = false;

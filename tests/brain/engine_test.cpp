@@ -204,6 +204,27 @@ TEST(EngineBestMove, SearchStoppedByTheClockPlaysALegalMove) {
     EXPECT_EQ(tried, 40);
 }
 
+// Under a time limit the next iteration starts only while less than the level's share of the
+// time has gone: none after the first when the share is nil, every one up to the depth limit
+// when the share is the whole time and the time is ample.
+TEST(EngineBestMove, NewIterationsStartOnlyWithinTheirShareOfTheTime) {
+    const BoardArray start = test::StartBoard();
+    const std::atomic<bool> cancel{false};
+    const struct {
+        double share;
+        int depth;
+    } cases[] = {{0.0, 1}, {1.0, 6}};
+    for (const auto& c : cases) {
+        const EngineLimits limits{.time_ms = 600000,
+                                  .max_depth = 6,
+                                  .new_iteration_share = c.share,
+                                  .processor_time = true};
+        const auto choice = EngineBestMove(start, 0, limits, cancel);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->depth, c.depth) << "share " << c.share;
+    }
+}
+
 TEST(EngineBestMove, CancelledSearchNeverMoves) {
     const BoardArray start = test::StartBoard();
     const EngineLimits endless{};  // no time or depth limit: only the flag can end it
