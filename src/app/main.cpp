@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QScreen>
 #include <QStandardPaths>
 #include <cstdio>
@@ -99,6 +100,12 @@ int main(int argc, char* argv[]) {
         discora::art::PrepareSplash(screen->geometry().size(), screen->devicePixelRatio());
     discora::Form1 backdrop;
     backdrop.Load();
+    // The MIDI probe loads FluidSynth's libraries under the dynamic loader's lock, for longer
+    // than anything else at start-up: a thread started meanwhile, or a plugin loaded, waits
+    // for it. The backdrop's threads are running now, and Qt's image plugins, which the game
+    // window's menu bar loads for its first icon, are loaded before it starts.
+    QImageReader::supportedImageFormats();
+    services.StartMidiProbe();
     discora::Form2 window(game, services, backdrop);
     services.SetHomeWindow(&window, window.board());
     // Listening before Load, whose boxes (a saved game named at start) already let events in.

@@ -58,7 +58,10 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
 
 }  // namespace
 
-QtServices::QtServices() {
+QtServices::QtServices() = default;
+
+void QtServices::StartMidiProbe() {
+    if (midiProbe_.valid()) return;
     // A thread of its own, not std::async, whose result would wait for it when dropped.
     auto probe = std::make_shared<std::promise<bool>>();
     midiProbe_ = probe->get_future().share();
@@ -153,6 +156,7 @@ void QtServices::PlayEffect(const std::string& path, std::function<void()> done)
 }
 
 bool QtServices::HasMidiOutput() {
+    StartMidiProbe();
     if (midiProbe_.wait_for(std::chrono::milliseconds(kProbeBoundMs)) != std::future_status::ready)
         return false;
     return midiProbe_.get();

@@ -20,6 +20,12 @@ class QtServices : public Services {
   public:
     QtServices();
 
+    // Asks on a thread of its own, once, whether FluidSynth finds a SoundFont and opens an
+    // audio output; HasMidiOutput waits for the answer, and asks first if nobody has.
+    // FluidSynth's libraries load under the dynamic loader's lock, which every thread the
+    // program starts meanwhile waits for: the start-up asks once its own threads are running.
+    void StartMidiProbe();
+
     // The game window: it stands on the desk, and gets the keys back after a box when the
     // control that had them has gone.
     // `board`: the part of it the help keeps clear of where it cannot stand beside it.
@@ -69,6 +75,7 @@ class QtServices : public Services {
     Volumes volumes_;
     // The MIDI output probe opens an audio device: it runs beside the start-up, not in its way,
     // and a sound server that does not answer it holds up the start-up for kProbeBoundMs at most.
+    // Not valid until the probe has started.
     std::shared_future<bool> midiProbe_;
     static constexpr int kProbeBoundMs = 3000;
 };
