@@ -4,10 +4,10 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/desk_frame.h"
 #include "platform/game_clock.h"
@@ -26,8 +27,14 @@ namespace {
 constexpr const char* kSocketName = "discora.sock";
 
 // The socket in the folder, named through this process's handle on the folder.
-QString SocketName(int folderFd) {
-    return QStringLiteral("/proc/self/fd/%1/%2").arg(folderFd).arg(kSocketName);
+std::optional<sockaddr_un> SocketAddress(int folderFd) {
+    const QByteArray path =
+        QStringLiteral("/proc/self/fd/%1/%2").arg(folderFd).arg(kSocketName).toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path)) return std::nullopt;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return address;
 }
 
 constexpr int kCallTimeoutMs = 2000;
@@ -71,16 +78,13 @@ std::optional<FirstCopyListener::Call> CallFrom(QByteArray bytes) {
 }
 
 UniqueFd ListenAt(int folderFd) {
-    const QByteArray path = SocketName(folderFd).toLocal8Bit();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof address.sun_path)) return {};
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const std::optional<sockaddr_un> address = SocketAddress(folderFd);
+    if (!address) return {};
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!fd.IsOpen()) return {};
     // Only the copy that holds the lock listens, so a socket already there was left behind.
     ::unlinkat(folderFd, kSocketName, 0);
-    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
         return {};
     // The folder is the player's alone already; the socket is too.
     ::fchmodat(folderFd, kSocketName, 0600, 0);
@@ -193,15 +197,31 @@ void FirstCopyListener::Finish(Caller& caller, std::optional<Call> call) {
 }
 
 bool CallFirstCopy(int folderFd, const FirstCopyListener::Call& file) {
-    QLocalSocket socket;
-    socket.connectToServer(SocketName(folderFd));
-    if (!socket.waitForConnected(ClockMs(kCallTimeoutMs))) return false;
-    socket.write(CallBytes(file));
-    if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(ClockMs(kCallTimeoutMs)))
+    const std::optional<sockaddr_un> address = SocketAddress(folderFd);
+    UniqueFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!address || !socket.IsOpen()) return false;
+    // Each step waits this long at most: connecting while the listener's queue is full, and
+    // each write the listener does not read.
+    const int patienceMs = ClockMs(kCallTimeoutMs);
+    const timeval patience{.tv_sec = patienceMs / 1000, .tv_usec = (patienceMs % 1000) * 1000};
+    if (::setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience) != 0)
         return false;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(ClockMs(kCallTimeoutMs));
+    int connected;
+    do {
+        connected =
+            ::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
+    } while (connected != 0 && errno == EINTR);
+    if (connected != 0) return false;
+    const QByteArray bytes = CallBytes(file);
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        // A listener that has gone is a failed call, not a signal that ends this process.
+        const ssize_t n = ::send(socket.Get(), bytes.constData() + sent,
+                                 size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        sent += n;
+    }
+    // Hanging up, as the socket closes, completes the call.
     return true;
 }
 
