@@ -42,6 +42,13 @@ QImage Splash(QSize size, qreal dpr);
 // the translations, which name the picture.
 void PrepareSplash(QSize size, qreal dpr);
 
+// Lets go of the backdrop kept for `size` and `dpr` when the cache folder holds it, for a
+// window that has shown it and holds its own copy: the picture's 4 bytes a pixel leave the
+// program's memory, and the next Splash of that size maps the file again, reading only the
+// rows it shows. A picture not in the folder (none given, or not written yet) stays kept, as
+// drawing it again takes long.
+void LetSplashGo(QSize size, qreal dpr);
+
 // The folder (the user's cache folder) where pictures that take long to draw are kept between
 // runs; none by default.
 void KeepPicturesIn(const QString& folder);

@@ -137,6 +137,13 @@ QImage KeptLargePicture(const QString& key, const std::function<QImage()>& draw)
     return picture;
 }
 
+void ForgetLargePicture(const QString& key) {
+    LargePictures& kept = KeptLarge();
+    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                              [&key](const auto& entry) { return entry.first == key; }),
+               kept.end());
+}
+
 void ForgetLargePictures() {
     KeptLarge().clear();
 }

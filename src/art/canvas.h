@@ -35,6 +35,9 @@ QPixmap CachedPixmap(const QString& key, const std::function<QPixmap()>& draw);
 // backdrop, kept as images: only the last few of them are kept.
 QImage KeptLargePicture(const QString& key, const std::function<QImage()>& draw);
 
+// Forgets the large picture kept under `key`, if any: the next KeptLargePicture draws it again.
+void ForgetLargePicture(const QString& key);
+
 // Forgets the large pictures kept, as a new run of the program starts without them.
 void ForgetLargePictures();
 

@@ -249,4 +249,11 @@ QImage Splash(QSize size, qreal dpr) {
     });
 }
 
+void LetSplashGo(QSize size, qreal dpr) {
+    const QSizeF logical = LogicalSize(size);
+    const QString name = KeptName(logical, dpr);
+    if (detail::StoredPicture(name, detail::DevicePixels(logical, dpr), detail::RatioOf(dpr)))
+        detail::ForgetLargePicture(KeyOf(name));
+}
+
 }  // namespace discora::art

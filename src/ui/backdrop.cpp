@@ -47,6 +47,9 @@ void Form1::paintEvent(QPaintEvent*) {
     // and only where the window is to be painted again.
     painter.drawImage(QPointF(0, 0), art::Splash(size(), devicePixelRatioF()));
     if (dimmed_) painter.fillRect(rect(), art::DimmingBrush());
+    // The window's buffer holds what it shows now: until the next paint (a window on the desk
+    // moving away, the board's squares repainting over it) the picture can stay in its file.
+    art::LetSplashGo(size(), devicePixelRatioF());
 }
 
 void Form1::changeEvent(QEvent* event) {

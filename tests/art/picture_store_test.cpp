@@ -270,6 +270,21 @@ TEST_F(KeptSplash, APreparedPictureIsTheOneDrawnAndAnotherSizesIsLetGo) {
     EXPECT_EQ(other.convertToFormat(drawn.format()), drawn);
 }
 
+// Let go, the picture comes back from the file, the same pixels; one the folder does not
+// hold is kept, since drawing it again takes long.
+TEST_F(KeptSplash, LettingGoLeavesOnlyWhatTheFolderHolds) {
+    const QImage drawn = DrawnSplash();
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "in the folder" : "no folder");
+        KeepPicturesIn(kept ? cache_.path() : QString());
+        const QImage first = NextRunsSplash(1.0);
+        LetSplashGo(QSize(320, 200), 1.0);
+        const QImage again = Splash(QSize(320, 200), 1.0);
+        EXPECT_EQ(again.cacheKey() != first.cacheKey(), kept);
+        EXPECT_EQ(again.convertToFormat(drawn.format()), drawn);
+    }
+}
+
 // A picture drawn premultiplied is shown as an opaque one: where every pixel is opaque the two
 // are the same words and the pixels are shared, not copied; a pixel that is not opaque is
 // converted as Qt converts it.

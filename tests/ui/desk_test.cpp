@@ -1,7 +1,13 @@
 // The one window: every window of the game stands on the full-screen backdrop, at its place,
 // and the backdrop decides which of them gets a close request and the keys.
+#include <QDir>
+#include <QFile>
 #include <QScreen>
+#include <QTemporaryDir>
 
+#include "art/artwork.h"
+#include "art/canvas.h"
+#include "art/picture_store.h"
 #include "dialogs/about_box.h"
 #include "dialogs/keyboard_dialog.h"
 #include "game_fixture.h"
@@ -149,6 +155,38 @@ TEST_F(DeskTest, MinimisedBackdropComesBackFullScreen) {
     ASSERT_TRUE(WaitUntil([&] { return !(backdrop->windowState() & Qt::WindowMinimized); }));
     EXPECT_TRUE(backdrop->windowState() & Qt::WindowFullScreen);
     EXPECT_TRUE(form->isVisible());
+}
+
+// Once shown, the backdrop's picture stays in the cache folder's file rather than in the
+// program's memory, and each later paint shows it as before.
+TEST_F(DeskTest, ShownBackdropLeavesItsPictureInTheKeptFile) {
+    QTemporaryDir cache;
+    art::KeepPicturesIn(cache.path());
+    art::detail::ForgetLargePictures();
+    const auto mappedPictures = [] {
+        QFile maps("/proc/self/maps");
+        if (!maps.open(QIODevice::ReadOnly)) return -1;
+        return int(maps.readAll().count(".pic\n"));
+    };
+    if (mappedPictures() < 0) GTEST_SKIP() << "no /proc/self/maps here";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop.get()));
+    backdrop->repaint();  // drawn, then written on a thread of its own
+    art::detail::WaitForPicturesStored();
+    ASSERT_EQ(QDir(cache.path()).entryList({"splash-*.pic"}).size(), 1);
+    const QImage expected = art::Splash(backdrop->size(), backdrop->devicePixelRatioF()).copy();
+
+    // As at the next start: the picture comes from the file.
+    art::detail::ForgetLargePictures();
+    for (int paint = 1; paint <= 2; ++paint) {
+        SCOPED_TRACE(paint);
+        backdrop->repaint();
+        EXPECT_EQ(mappedPictures(), 0);
+        const QImage shown = backdrop->grab().toImage();
+        EXPECT_EQ(shown.convertToFormat(expected.format()), expected);
+        EXPECT_EQ(mappedPictures(), 0);
+    }
+    art::KeepPicturesIn(QString());
+    art::detail::ForgetLargePictures();
 }
 
 }  // namespace
