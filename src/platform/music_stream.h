@@ -1,13 +1,19 @@
 #pragma once
 
 #include <fluidsynth.h>
+#include <sys/time.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pa_mainloop_api;
+struct pa_time_event;
 
 namespace discora {
 
@@ -27,13 +33,14 @@ class MusicOutput {
 std::unique_ptr<MusicOutput> OpenMusicOutput(fluid_settings_t* settings, fluid_audio_func_t render,
                                              void* data);
 
-// A playback stream that the sound server asks for music a request at a time: the request wakes
-// the client library's thread, which renders it and hands it over in the same turn. Every piece
-// of memory handed over is given back by a message of its own, which wakes that thread again on
-// an idle machine; so a request is one piece (16-bit samples, kMusicRequestFrames, 0.28 s), and
-// the game wakes about twice a request, seven times a second, while a tune plays. (32-bit floats
-// took two pieces for FluidSynth's 8192-frame period, and three wake-ups a period, 16 a second;
-// FluidSynth's own output through the server, some ten a period.)
+// A playback stream that the sound server asks for music a request at a time: the request
+// wakes the client library's thread, which renders it and hands it over in the same turn.
+// Each piece of memory handed over comes back later with a message of its own, which would
+// wake that thread a second time a request; so once it has handed a request over, the thread
+// sleeps until just after the next request is due and reads both messages in one turn. A
+// request is one piece (16-bit samples, kMusicRequestFrames, 0.28 s): the game wakes about
+// once a request while a tune plays, and is taken off the processor once more as the sound
+// server, which runs at a higher priority, wakes to take the request.
 class MusicStream : public MusicOutput {
   public:
     // Null when the client library does not open, or the server does not take the stream.
@@ -41,17 +48,38 @@ class MusicStream : public MusicOutput {
     ~MusicStream() override;
 
   private:
-    MusicStream(fluid_audio_func_t render, void* data);
+    using Clock = std::chrono::steady_clock;
+
+    MusicStream(fluid_audio_func_t render, void* data, int sampleRate);
     bool Connect(int sampleRate);
     static void Writable(pa_stream* stream, std::size_t bytes, void* self);
+    // Renders `bytes` of music into the stream.
+    void Fill(pa_stream* stream, std::size_t bytes);
+    // Notes when the next request is due, from how this one came, and sets the sleep that
+    // follows the hand-over; false when the thread is not to sleep.
+    bool ExpectNextRequest();
+    static void Sleep(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self);
 
     fluid_audio_func_t render_;
     void* data_;
+    Clock::duration requestTime_;  // how long the server takes to play a request
     std::vector<float> left_;
     std::vector<float> right_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
+
+    // --- The loop's thread, or under the loop's lock.
+    pa_time_event* sleepAfterHandOver_ = nullptr;
+    bool playing_ = false;  // set once connected: no sleep holds up the connection
+    Clock::time_point nextRequest_;
+    Clock::time_point sleepUntil_;
+    long waitsAfterSleep_ = -1;  // the thread's waits counted as it woke; -1 before any sleep
+
+    // --- Both threads: closing the stream cuts a sleep short.
+    std::mutex sleepMutex_;
+    std::condition_variable sleepEnds_;
+    bool closing_ = false;
 };
 
 }  // namespace discora

@@ -234,6 +234,39 @@ TEST_F(OnNullSink, TheMusicStreamIsHeardAtTheLevelRenderedAndClipsAtFullScale) {
     }
 }
 
+// Between requests the stream's thread sleeps through the server's messages until the next
+// request is due: the server never runs short meanwhile, and a steady tone is heard without a
+// gap for seconds, over many requests.
+TEST_F(OnNullSink, TheMusicStreamPlaysOnWithoutAGap) {
+    const auto render = [](void* data, int len, int, float*[], int nout, float* out[]) {
+        auto& frame = *static_cast<long*>(data);
+        for (int i = 0; i < len; ++i, ++frame) {
+            const float sample = (frame / 50) % 2 ? -0.25f : 0.25f;
+            for (int channel = 0; channel < nout; ++channel) out[channel][i] = sample;
+        }
+        return 0;
+    };
+    long frame = 0;
+    auto stream = MusicStream::Open(render, &frame, kMusicSampleRate);
+    ASSERT_TRUE(stream) << "the stream did not open on the null sink";
+    constexpr long kHeldHundredths = 400;
+    const auto firstHeard = [&](const std::vector<double>& levels) {
+        return std::find_if(levels.begin(), levels.end(), [](double l) { return l > 0.2; }) -
+               levels.begin();
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::vector<double> levels = Hundredths(sink.Recorded());
+            return long(levels.size()) - firstHeard(levels) > kHeldHundredths + 2;
+        },
+        15000));
+    const std::vector<double> levels = Hundredths(sink.Recorded());
+    const long from = firstHeard(levels) + 1;  // the first may be heard in part
+    for (long at = from; at < from + kHeldHundredths; ++at)
+        ASSERT_NEAR(levels[std::size_t(at)], 0.25, 0.03)
+            << "a gap " << (at - from) * 10 << " ms into the tone";
+}
+
 TEST_F(MusicOnNullSink, TheTuneIsHeardAndItsEndReported) {
     const QString shortTune = TunePath("short.mid");
     WriteShortTune(shortTune);
