@@ -17,8 +17,6 @@ using namespace bits;
 constexpr double kShareBeforeSolving = 0.1;
 // The share before the solver only tells whether the game is won; that solve takes longer.
 constexpr double kShareBeforeWinLoss = 0.25;
-// How many sigmas of a shallow search's error the selective search asks for before it cuts.
-constexpr double kProbCutMargin = 1.5;
 // Without a time limit the depth search before solving only orders the first moves.
 constexpr int kDepthBeforeSolving = 4;
 
@@ -79,13 +77,16 @@ EngineLimits LimitsForMaster() {
     // Whether a game is won is known within the second from 22 empty squares on this kind of
     // machine; the exact score from about 20, and when that solve overruns the second, the move
     // that wins still stands. Before that it deepens for the whole second: an iteration cut
-    // short by the clock still plays the better move it found.
+    // short by the clock still plays the better move it found. Its selective search cuts with
+    // a narrower margin than Advanced's: a cut that misjudges a subtree costs less in a search
+    // that much deeper, and the depth gained is worth more.
     return {.time_ms = 1000,
             .max_depth = 0,
             .solve_endgame = true,
             .endgame_empties = 20,
             .win_loss_empties = 22,
             .selective = true,
+            .selective_margin = 1.0,
             .new_iteration_share = 1.0};
 }
 
@@ -111,7 +112,7 @@ std::optional<EngineChoice> EngineBestMove(const BoardArray& board, int side,
     if (solving && limits.time_ms > 0) run.SetStop(limits.time_ms * depthShare);
     TranspositionTable table(TableSizeLog2(limits));
     MidgameSearch search(run, table);
-    if (limits.selective) search.CutByShallowSearch(ShippedProbCutFits(), kProbCutMargin);
+    if (limits.selective) search.CutByShallowSearch(ShippedProbCutFits(), limits.selective_margin);
 
     // Every line ends within `empties` moves; one ply more sees each ending as an ending.
     int maxDepth = limits.max_depth > 0 ? std::min(limits.max_depth, empties + 1) : empties + 1;

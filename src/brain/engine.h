@@ -24,6 +24,9 @@ struct EngineLimits {
     // Skip the subtrees that a shallow search shows, with a margin, to be out of the window
     // (brain/probcut.h): deeper in the same time, at a small risk of missing a move.
     bool selective = false;
+    // How many sigmas of a shallow search's error the selective search asks for before it cuts:
+    // fewer cut more and go deeper, at a larger risk.
+    double selective_margin = 1.5;
     // A new iteration of the depth search starts only while less than this share of the time
     // has gone. One that then runs out of time still counts where it found a better move, so a
     // late start is rarely wasted, but it spends the whole time on most moves.

@@ -144,11 +144,15 @@ TEST(SelectiveSearch, ShippedFitsCoverEveryStageAndDepth) {
 
 // Cutting subtrees may cost a little, never much: measured by the full-width search, the
 // selective search's move is on average within a fraction of a counter of the best move, where
-// a move at random gives away several counters.
-TEST(SelectiveSearch, ItsMovesAreNearlyAsGoodAsTheFullWidthOnes) {
+// a move at random gives away several counters. Both levels' margins are held to that.
+class SelectiveMargin : public testing::TestWithParam<double> {};
+
+TEST_P(SelectiveMargin, ItsMovesAreNearlyAsGoodAsTheFullWidthOnes) {
     const auto positions = test::RandomPositions(4711, 400);
     const std::atomic<bool> cancel{false};
     constexpr int kDepth = 7;
+    const EngineLimits limits{
+        .max_depth = kDepth, .selective = true, .selective_margin = GetParam()};
     long long selectiveLoss = 0;
     long long randomLoss = 0;
     int searched = 0;
@@ -156,8 +160,7 @@ TEST(SelectiveSearch, ItsMovesAreNearlyAsGoodAsTheFullWidthOnes) {
         const auto& [board, side] = positions[i];
         const auto legal = test::PlainMoves(board, side);
         if (Empties(board) < 24 || legal.size() < 3) continue;
-        const auto choice =
-            EngineBestMove(board, side, {.max_depth = kDepth, .selective = true}, cancel);
+        const auto choice = EngineBestMove(board, side, limits, cancel);
         ASSERT_TRUE(choice) << Where(i, board, side);
 
         const bits::ThinkingClock clock(false);
@@ -181,6 +184,10 @@ TEST(SelectiveSearch, ItsMovesAreNearlyAsGoodAsTheFullWidthOnes) {
     EXPECT_LT(selectiveLoss / searched, 100) << "random moves: " << randomLoss / searched;
     EXPECT_GT(randomLoss / searched, 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(EngineLevels, SelectiveMargin,
+                         testing::Values(LimitsForAdvanced().selective_margin,
+                                         LimitsForMaster().selective_margin));
 
 // A clock that runs out in the middle of the depth search or of the solver still leaves a legal
 // move: the one the last finished step found, never a half-searched one or none.
