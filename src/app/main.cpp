@@ -52,6 +52,9 @@ int main(int argc, char* argv[]) {
 
     discora::UseNoSessionBusOfOurOwn();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // The menus stay in the game window, which stands on the backdrop: a desktop's global menu
+    // would take them away from it. Not asking for one also saves a call to the session bus.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Discora");
     // The backdrop is drawn once per screen size, then read from the user's cache folder.
