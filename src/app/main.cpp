@@ -19,6 +19,7 @@
 #include "maker.h"
 #include "platform/desktop_window.h"
 #include "platform/first_copy_call.h"
+#include "platform/fonts.h"
 #include "platform/program_folders.h"
 #include "platform/qt_services.h"
 #include "platform/session_bus.h"
@@ -50,6 +51,8 @@ int main(int argc, char* argv[]) {
         line.file ? std::optional<std::string>(discora::AbsoluteFileName(*line.file))
                   : std::nullopt;
 
+    // The font list is read beside Qt's start, which does not need it yet.
+    discora::ReadFontListAhead();
     discora::UseNoSessionBusOfOurOwn();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // The menus stay in the game window, which stands on the backdrop: a desktop's global menu

@@ -1,5 +1,9 @@
 #include "platform/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 #include "platform/translations.h"
 
 namespace discora {
@@ -20,6 +24,11 @@ QFont PlayfulFont(qreal pointSize, bool bold) {
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+void ReadFontListAhead() {
+    // Should Qt ask first all the same, the library reads once more and keeps one of the two.
+    std::thread([] { FcInit(); }).detach();
 }
 
 }  // namespace discora

@@ -14,7 +14,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-wayland libfluidsynth-dev libpulse-dev timgm6mb-soundfont
-  libxcb1-dev
+  libxcb1-dev libfontconfig-dev
   # the monkey's clock dispatches the window system's events itself
   qt6-base-private-dev
   libgtest-dev
