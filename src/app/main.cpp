@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "art/artwork.h"
@@ -52,7 +53,7 @@ int main(int argc, char* argv[]) {
                   : std::nullopt;
 
     // The font list is read beside Qt's start, which does not need it yet.
-    discora::ReadFontListAhead();
+    std::jthread fontList = discora::ReadFontListAhead();
     discora::UseNoSessionBusOfOurOwn();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // The menus stay in the game window, which stands on the backdrop: a desktop's global menu
@@ -112,6 +113,8 @@ int main(int argc, char* argv[]) {
     // window's menu bar loads for its first icon, are loaded before it starts.
     QImageReader::supportedImageFormats();
     services.StartMidiProbe();
+    // The game window measures its texts from the start.
+    fontList.join();
     discora::Form2 window(game, services, backdrop);
     services.SetHomeWindow(&window, window.board());
     // Listening before Load, whose boxes (a saved game named at start) already let events in.

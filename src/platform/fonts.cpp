@@ -2,8 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <thread>
-
 #include "platform/translations.h"
 
 namespace discora {
@@ -26,9 +24,8 @@ QFont PlayfulFont(qreal pointSize, bool bold) {
     return font;
 }
 
-void ReadFontListAhead() {
-    // Should Qt ask first all the same, the library reads once more and keeps one of the two.
-    std::thread([] { FcInit(); }).detach();
+std::jthread ReadFontListAhead() {
+    return std::jthread([] { FcInit(); });
 }
 
 }  // namespace discora

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <thread>
 
 namespace discora {
 
@@ -12,7 +13,9 @@ QFont PlayfulFont(qreal pointSize, bool bold = false);
 
 // Has the system's font configuration and font list read on a thread of its own, while the
 // program starts, instead of when the first window measures its first text. Qt reads them
-// through the same library, which keeps what it has read for the whole run.
-void ReadFontListAhead();
+// through the same library, which keeps what it has read for the whole run. The thread is to
+// be joined before the first text is measured: should Qt ask while it still reads, the library
+// would read everything a second time.
+std::jthread ReadFontListAhead();
 
 }  // namespace discora
