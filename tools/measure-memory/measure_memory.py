@@ -407,6 +407,8 @@ def main():
     parser.add_argument("builds", nargs="+", help="NAME=PATH")
     args = parser.parse_args()
     builds = [b.split("=", 1) for b in args.builds]
+    if args.smaps:
+        os.makedirs(args.smaps, exist_ok=True)  # made here, not after a whole game's run
     print_table(measure(builds, args.rounds, args.moves, smaps=args.smaps), args.moves)
 
 
