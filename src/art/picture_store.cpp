@@ -94,10 +94,11 @@ void KeepPicturesIn(const QString& folder) {
 
 namespace detail {
 
-std::optional<MappedFile> KeptFile(const QString& name, std::size_t maxBytes) {
+std::optional<MappedFile> KeptFile(const QString& name, std::size_t maxBytes,
+                                   MappedFile::Pages pages) {
     const PrivateFolder* folder = ExistingFolder();
     if (!folder) return std::nullopt;
-    return folder->Map(FileName(name), maxBytes);
+    return folder->Map(FileName(name), maxBytes, pages);
 }
 
 const PrivateFolder* KeepingFolder() {
@@ -115,11 +116,12 @@ bool IsPictureAskedFor(QSize stored, qreal storedDpr, QSize pixels, qreal dpr) {
     return !pixels.isEmpty() && stored == pixels && storedDpr == dpr;
 }
 
-std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr) {
+std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr,
+                                    MappedFile::Pages pages) {
     if (pixels.isEmpty()) return std::nullopt;
     const std::size_t rowBytes = std::size_t(pixels.width()) * 4;
     const std::size_t pixelBytes = rowBytes * std::size_t(pixels.height());
-    auto file = KeptFile(name, sizeof(Header) + pixelBytes + 1);
+    auto file = KeptFile(name, sizeof(Header) + pixelBytes + 1, pages);
     if (!file || file->Bytes().size() != sizeof(Header) + pixelBytes) return std::nullopt;
     Header stored;
     std::memcpy(&stored, file->Bytes().data(), sizeof stored);

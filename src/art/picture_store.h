@@ -24,7 +24,9 @@ namespace discora::art::detail {
 // The picture stored under name, when there is one of this program's that reads whole and is
 // the picture asked for: `pixels` device pixels at the pixel ratio `dpr`. Its pixels are the
 // file's, mapped into memory and never copied.
-std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr);
+// `pages`: all read as the file is mapped (for a picture shown whole), or each as it is shown.
+std::optional<QImage> StoredPicture(const QString& name, QSize pixels, qreal dpr,
+                                    MappedFile::Pages pages = MappedFile::Pages::AtOnce);
 
 // Stores picture (which must be opaque) under name, on a thread of its own; a failure only
 // means it is drawn again next time. The application waits for the writes before it ends.
@@ -49,7 +51,8 @@ class PictureUnderWay {
 // The bytes of the file kept under name, at most maxBytes, mapped into memory: nothing when the
 // folder or the file is not the player's own, or the file is not a regular file (a pipe, a
 // link). Ask for one byte more than a good file holds, so that a longer one shows.
-std::optional<MappedFile> KeptFile(const QString& name, std::size_t maxBytes);
+std::optional<MappedFile> KeptFile(const QString& name, std::size_t maxBytes,
+                                   MappedFile::Pages pages = MappedFile::Pages::AtOnce);
 
 // The folder files are kept in, made if missing; null when there is none or it is not the
 // player's own. Held for the rest of the run.

@@ -178,10 +178,11 @@ QString KeptName(QSizeF logical, qreal dpr) {
     return name;
 }
 
-// Reads the picture kept under `name`, or draws it and keeps it. Any thread.
-QImage MakeSplash(const QString& name, QSizeF logical, qreal dpr) {
-    if (auto stored =
-            detail::StoredPicture(name, detail::DevicePixels(logical, dpr), detail::RatioOf(dpr)))
+// Reads the picture kept under `name` (its pages as `pages` says), or draws it and keeps it.
+// Any thread.
+QImage MakeSplash(const QString& name, QSizeF logical, qreal dpr, MappedFile::Pages pages) {
+    if (auto stored = detail::StoredPicture(name, detail::DevicePixels(logical, dpr),
+                                            detail::RatioOf(dpr), pages))
         return std::move(*stored);
     QImage picture = detail::BlankImage(logical, dpr);
     QPainter painter(&picture);
@@ -225,7 +226,8 @@ void PrepareSplash(QSize size, qreal dpr) {
     const QString name = KeptName(logical, dpr);
     auto underWay = std::make_shared<detail::PictureUnderWay>();
     std::packaged_task<QImage()> task([name, logical, dpr, underWay]() mutable {
-        QImage picture = MakeSplash(name, logical, dpr);
+        // Shown whole at once: every page read as it is mapped.
+        QImage picture = MakeSplash(name, logical, dpr, MappedFile::Pages::AtOnce);
         underWay.reset();
         return picture;
     });
@@ -245,14 +247,16 @@ QImage Splash(QSize size, qreal dpr) {
         // The first picture asked for after PrepareSplash takes the prepared one, or lets it go.
         std::optional<Prepared> prepared = std::exchange(PreparedSplash(), std::nullopt);
         if (prepared && prepared->key == KeyOf(name)) return prepared->picture.get();
-        return MakeSplash(name, logical, dpr);
+        // Most paints show a part (the rows under a square): those pages are read as shown.
+        return MakeSplash(name, logical, dpr, MappedFile::Pages::AsRead);
     });
 }
 
 void LetSplashGo(QSize size, qreal dpr) {
     const QSizeF logical = LogicalSize(size);
     const QString name = KeptName(logical, dpr);
-    if (detail::StoredPicture(name, detail::DevicePixels(logical, dpr), detail::RatioOf(dpr)))
+    if (detail::StoredPicture(name, detail::DevicePixels(logical, dpr), detail::RatioOf(dpr),
+                              MappedFile::Pages::AsRead))
         detail::ForgetLargePicture(KeyOf(name));
 }
 

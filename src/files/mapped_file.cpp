@@ -6,10 +6,10 @@
 
 namespace discora {
 
-std::optional<MappedFile> MappedFile::Map(int fd, std::size_t bytes) {
+std::optional<MappedFile> MappedFile::Map(int fd, std::size_t bytes, Pages pages) {
     if (bytes == 0) return MappedFile();
-    // Every page is mapped at once: one call instead of a fault for every few pages read.
-    void* data = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    const int populate = pages == Pages::AtOnce ? MAP_POPULATE : 0;
+    void* data = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | populate, fd, 0);
     if (data == MAP_FAILED) return std::nullopt;
     return MappedFile(data, bytes);
 }

@@ -13,9 +13,13 @@ namespace discora {
 // else may change are mapped.
 class MappedFile {
   public:
+    // When the pages come into memory: all as the file is mapped (one call instead of a fault
+    // every few pages, for a file read whole), or each as it is first read.
+    enum class Pages { AtOnce, AsRead };
+
     // The first `bytes` bytes of the open file (an empty mapping for none), or nothing when
     // the system refuses the mapping.
-    static std::optional<MappedFile> Map(int fd, std::size_t bytes);
+    static std::optional<MappedFile> Map(int fd, std::size_t bytes, Pages pages = Pages::AtOnce);
 
     MappedFile() = default;
     MappedFile(MappedFile&& other) noexcept;

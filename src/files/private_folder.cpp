@@ -57,11 +57,12 @@ std::optional<std::string> PrivateFolder::Read(const std::string& name,
     return ReadUpTo(fd.Get(), maxBytes);
 }
 
-std::optional<MappedFile> PrivateFolder::Map(const std::string& name, std::size_t maxBytes) const {
+std::optional<MappedFile> PrivateFolder::Map(const std::string& name, std::size_t maxBytes,
+                                             MappedFile::Pages pages) const {
     struct stat st {};
     const UniqueFd fd = OpenTrusted(name, st);
     if (!fd.IsOpen() || st.st_size < 0) return std::nullopt;
-    return MappedFile::Map(fd.Get(), std::min(std::size_t(st.st_size), maxBytes));
+    return MappedFile::Map(fd.Get(), std::min(std::size_t(st.st_size), maxBytes), pages);
 }
 
 bool PrivateFolder::Write(const std::string& name, std::string_view content, Over over) const {

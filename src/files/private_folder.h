@@ -30,7 +30,8 @@ class PrivateFolder {
     std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) const;
 
     // The same file's first maxBytes mapped into memory instead of read, for large files.
-    std::optional<MappedFile> Map(const std::string& name, std::size_t maxBytes) const;
+    std::optional<MappedFile> Map(const std::string& name, std::size_t maxBytes,
+                                  MappedFile::Pages pages = MappedFile::Pages::AtOnce) const;
 
     // What a write may replace under the name.
     enum class Over {
