@@ -52,14 +52,16 @@ int main(int argc, char* argv[]) {
         line.file ? std::optional<std::string>(discora::AbsoluteFileName(*line.file))
                   : std::nullopt;
 
-    // The font list is read beside Qt's start, which does not need it yet.
-    std::jthread fontList = discora::ReadFontListAhead();
     discora::UseNoSessionBusOfOurOwn();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // The menus stay in the game window, which stands on the backdrop: a desktop's global menu
     // would take them away from it. Not asking for one also saves a call to the session bus.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // The font list is read while the windows are built, which measure their first texts once
+    // it has been read. It reads the environment: only once the bus address above is set and
+    // Qt's start, which may take a variable away, is over.
+    std::jthread fontList = discora::ReadFontListAhead();
     QApplication::setApplicationName("Discora");
     // The backdrop is drawn once per screen size, then read from the user's cache folder.
     discora::art::KeepPicturesIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
@@ -113,7 +115,6 @@ int main(int argc, char* argv[]) {
     // window's menu bar loads for its first icon, are loaded before it starts.
     QImageReader::supportedImageFormats();
     services.StartMidiProbe();
-    // The game window measures its texts from the start.
     fontList.join();
     discora::Form2 window(game, services, backdrop);
     services.SetHomeWindow(&window, window.board());
