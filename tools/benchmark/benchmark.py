@@ -79,6 +79,9 @@ def startup_goals(builds, warm, cold, large):
         if mine and empty:
             lines.append(f"{name}: first screen {mine / empty:.2f}x the empty window at 1280x1024 "
                          f"(goal {WARM_GOAL}x: {verdict(mine / empty, WARM_GOAL)})")
+        elif mine:
+            lines.append(f"{name}: first screen against the empty window NOT judged: no "
+                         "discora-empty-window beside any build (BUILD/tools/measure-startup)")
         cold_time = complete(cold, name) if cold else None
         if mine and cold_time:
             lines.append(f"{name}: cold start {cold_time / mine:.2f}x the warm one "
